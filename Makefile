@@ -1,0 +1,29 @@
+# make run: set up, build and play. make test: set up, build with sanitizers, run every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: run build test bench clean
+
+build:
+	./scripts/setup.sh
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIFTMOOR_TESTS=OFF
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/driftmoor
+
+test:
+	./scripts/setup.sh --tests
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDRIFTMOOR_SANITIZE=ON
+	cmake --build build-test -j $(JOBS)
+	cd build-test && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
+		ctest --output-on-failure -j $(JOBS)
+
+bench:
+	./scripts/setup.sh --tests
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-bench -j $(JOBS)
+	cd build-bench && ./tests/bench_update
+	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/bench_render
+
+clean:
+	rm -rf build build-test build-bench

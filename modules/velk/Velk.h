@@ -1,0 +1,5 @@
+// The velk library: one header for the game. Each concern has its own header below.
+#pragma once
+#include "Globals.h"
+#include "Draw.h"
+#include "Pending.h"
