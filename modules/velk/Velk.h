@@ -2,4 +2,5 @@
 #pragma once
 #include "Globals.h"
 #include "Draw.h"
+#include "Slots.h"
 #include "Pending.h"

@@ -34,23 +34,5 @@ float TouchY(int) { return 0; }
 int JoyDown(int, int) { return 0; }
 float JoyX(int, int) { return 0; }
 float JoyY(int, int) { return 0; }
-Sound* LoadSound(const String&) { return nullptr; }
-void PlaySound(const Sound*, int, int) {}
-void StopChannel(int) {}
-void SetChannelVolume(int, float) {}
-void SetChannelPan(int, float) {}
-void SetChannelRate(int, float) {}
-void PlayMusic(const String&, int) {}
-void PauseMusic() {}
-void ResumeMusic() {}
-void StopMusic() {}
-void SetMusicVolume(float) {}
 void SaveState(const String&) {}
 String LoadState() { return String(); }
-struct HttpRequest::Impl {};
-HttpRequest::~HttpRequest() {}
-HttpRequest* HttpRequest::New(const String&, const String&, IOnHttpRequestComplete*) { return this; }
-void HttpRequest::Send() {}
-String HttpRequest::ResponseText() const { return String(); }
-int HttpRequest::Status() const { return 0; }
-void UpdateAsyncEvents() {}

@@ -1,0 +1,14 @@
+// Desktop backend: sound is silent until the OpenAL mixer lands.
+#include "Glfw.h"
+
+Sound* LoadSound(const String&) { return nullptr; }
+void PlaySound(const Sound*, int, int) {}
+void StopChannel(int) {}
+void SetChannelVolume(int, float) {}
+void SetChannelPan(int, float) {}
+void SetChannelRate(int, float) {}
+void PlayMusic(const String&, int) {}
+void PauseMusic() {}
+void ResumeMusic() {}
+void StopMusic() {}
+void SetMusicVolume(float) {}
