@@ -40,3 +40,11 @@ std::string I_SaveFilePath();
 bool I_WriteFileAtomic(const std::string& path, const std::string& bytes);
 bool I_ReadFile(const std::string& path, std::string& out);
 
+
+// Sound and HTTP services, started and stopped by the backend's loop. Audio is suspended
+// while the window has lost the focus; a missing audio device leaves every sound call silent.
+void I_StartAudio();
+void I_SuspendAudio(bool suspend);
+void I_StopAudio();
+void I_StartHttp();
+void I_StopHttp();     // abandons requests still out, without delaying the exit

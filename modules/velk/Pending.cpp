@@ -3,7 +3,8 @@
 
 int UpdateWorld() { return 0; }
 int LockKeys() { return 0; }
-int FlushGame(int, int, int) { return 0; }
+int ResetParticles() { return 0; }
+int ResetStars() { return 0; }
 int Load() { return 0; }
 int SetGameNumber(int n) { VELK_GameNum = n; return 0; }
 int SetKeyword(const String& phrase) { VELK_Keyword = phrase; return 0; }

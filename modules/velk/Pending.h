@@ -5,7 +5,8 @@
 
 int UpdateWorld();
 int LockKeys();
-int FlushGame(int grid, int plrs, int objs);
+int ResetParticles();
+int ResetStars();
 int Load();
 int SetGameNumber(int n);
 int SetKeyword(const String& phrase);

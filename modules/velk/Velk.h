@@ -3,4 +3,5 @@
 #include "Globals.h"
 #include "Draw.h"
 #include "Slots.h"
+#include "World.h"
 #include "Pending.h"

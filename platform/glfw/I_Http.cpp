@@ -8,3 +8,5 @@ void HttpRequest::Send() {}
 String HttpRequest::ResponseText() const { return String(); }
 int HttpRequest::Status() const { return 0; }
 void UpdateAsyncEvents() {}
+void I_StartHttp() {}
+void I_StopHttp() {}

@@ -12,3 +12,6 @@ void PauseMusic() {}
 void ResumeMusic() {}
 void StopMusic() {}
 void SetMusicVolume(float) {}
+void I_StartAudio() {}
+void I_SuspendAudio(bool) {}
+void I_StopAudio() {}

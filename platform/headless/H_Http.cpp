@@ -38,3 +38,5 @@ void UpdateAsyncEvents() {
         if (r->impl->listener) r->impl->listener->OnHttpRequestComplete(r);
     }
 }
+void I_StartHttp() {}
+void I_StopHttp() {}

@@ -1,0 +1,56 @@
+// Seeding and integer draws of the shared generator (levels depend on them to the bit),
+// the world pools, the mode switch and the guarded settings access.
+#include <algorithm>
+#include <cmath>
+#include "Velk.h"
+
+int SeedRnd(int fseed) {
+    VELK_Seed = fseed == CLOCK_SEED ? Millisecs() : fseed;
+    Seed = VELK_Seed;
+    for (int i = 0; i < 21; i++) Rnd(0, 10);   // the first value a caller sees is the 22nd draw
+    return 0;
+}
+
+int Rand(float fa, float fb) {
+    float hi = fb + 0.99f;
+    float v = Rnd(fa, hi);
+    return (int)std::floor(v);   // floor first, so negative ranges round down
+}
+
+int ResetGrid() {
+    std::fill(grid, grid + 5000000, 0.0f);
+    return 0;
+}
+
+int ResetPlrs() {
+    std::fill(plr, plr + 1024, 0.0f);
+    return 0;
+}
+
+int ResetObjs() {
+    std::fill(obj, obj + 5100, 0.0f);
+    return 0;
+}
+
+int FlushGame(int fgrid, int fplrs, int fobjs) {
+    if (fgrid == 1) ResetGrid();
+    if (fplrs == 1) ResetPlrs();
+    if (fobjs == 1) ResetObjs();
+    ResetParticles();
+    ResetStars();
+    VELK_EndofGame = 0;
+    VELK_EndReason = 0;
+    return 0;
+}
+
+int Goto(int fn, int ft) {
+    VELK_GameMode = fn;
+    if (ft >= 0) VELK_GameType = ft;
+    return 0;
+}
+
+int SetSet(int fs, int fv) {
+    if (fs < 0 || fs > 249) return 0;
+    if (fv != -3717) VELK_Set[fs] = fv;
+    return VELK_Set[fs];
+}
