@@ -77,8 +77,10 @@ int RenderWorld(int fixwidth) {
     // A minimised window has no size: keep the last virtual screen and draw nothing.
     if (RealW <= 0 || RealH <= 0) return 0;
     VELK_Scale = WorkOutScale(fixwidth);
-    jscrw = (int)((float)RealW / VELK_Scale);
-    jscrh = (int)((float)RealH / VELK_Scale);
+    // The quotient is taken at full precision against the single-precision scale, so it can
+    // fall just below a whole number: 640 x 480 at 800 units wide is 799 x 599.
+    jscrw = (int)((double)RealW / (double)VELK_Scale);
+    jscrh = (int)((double)RealH / (double)VELK_Scale);
 
     if (VELK_Paused == 1) {
         SetColor(0, 0, 0);
