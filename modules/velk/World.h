@@ -1,12 +1,7 @@
-// The shared random generator's seeding and integer draws, the world pools' clearing,
-// the game mode switch and guarded access to the settings slots.
+// The world pools' clearing, the game mode switch and guarded access to the settings slots.
 #pragma once
-#include "Globals.h"
+#include "Random.h"
 
-constexpr int CLOCK_SEED = -29803474;   // SeedRnd sentinel: seed from the clock
-
-int SeedRnd(int fseed);
-int Rand(float fa, float fb);
 int ResetGrid();
 int ResetPlrs();
 int ResetObjs();

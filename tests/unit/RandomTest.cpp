@@ -1,6 +1,7 @@
 // The shared generator's sequences: generated levels depend on them to the bit.
 #include <gtest/gtest.h>
 #include "Velk.h"
+#include "RandomSequence.h"
 
 TEST(Random, FirstValuesFromTheInitialSeed) {
     Seed = 1234;
@@ -22,4 +23,8 @@ TEST(Random, SeedSeventyOneGivesTheKnownFloats) {
     EXPECT_EQ(Rnd(0, 1), 0.5025528073310852f);
     EXPECT_EQ(Rnd(0, 1), 0.9868335127830505f);
     EXPECT_EQ(Rnd(0, 1), 0.33853983879089355f);
+}
+
+TEST(Random, LongRunMatchesTheCheckValue) {
+    EXPECT_EQ(RandomSequenceHash(), RANDOM_SEQUENCE_HASH);
 }
