@@ -8,8 +8,6 @@ int MyGame::ManageOnline(const String&) { return 0; }
 int MyGame::PlaySFX0(int, float, float, float) { return 0; }
 int MyGame::PlaySFX1(int, float, float, float) { return 0; }
 int MyGame::DrawStick(int, int, int, int, float, int) { return 0; }
-int MyGame::LoadScreen() { VELK_Loader = 0; return 0; }
-int MyGame::LevInk(int, int) { return 0; }
 int MyGame::Menu_World() { return -1; }
 int MyGame::TBut(float, float, const String&, int, int) { return 0; }
 int MyGame::Menu_A() { return 0; }
@@ -17,12 +15,6 @@ int MyGame::Menu_A_Plus() { return 0; }
 int MyGame::MainMenu() { return 0; }
 int MyGame::GotoMenu() { return 0; }
 int MyGame::Background() { return 0; }
-int MyGame::Collide(float, float, float) { return 0; }
-int MyGame::CompleteTuvet(int, int) { return 0; }
-int MyGame::DrawFloor() { return 0; }
-int MyGame::GetLevA() { return 0; }
-int MyGame::GetLev() { return 0; }
 int MyGame::Curtains(int) { return 0; }
 int MyGame::Game() { return 0; }
-int MyGame::GotoGame() { return 0; }
 int MyGame::GameOver_Tuvet() { return 0; }

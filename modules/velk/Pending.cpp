@@ -22,3 +22,10 @@ int Credits(int) { return 0; }
 int EnterName(int) { return 0; }
 int DoParticles() { return 0; }
 int Text(float, float, const String&, float, float, float, float) { return 0; }
+int Save() { return 0; }
+String rstr(const String& ftxt, int flen, const String& fpad) {
+    String padded = ftxt;
+    for (int i = 0; i < 24; i++) padded = fpad + padded;
+    if (flen > padded.Length()) flen = padded.Length();
+    return padded.Slice(padded.Length() - flen);
+}

@@ -24,3 +24,5 @@ int Credits(int lit);
 int EnterName(int lit);
 int DoParticles();
 int Text(float fx, float fy, const String& ftxt, float fc, float fcy, float SinAt, float SinPower);
+int Save();
+String rstr(const String& ftxt, int flen, const String& fpad);
