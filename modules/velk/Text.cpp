@@ -123,7 +123,7 @@ String rstr(const String& ftxt, int flen, const String& fpad) {
     if (from < 0) from = 0;
     if (from > total) from = total;
     const int count = total - from;
-    char16_t small[String::Inline];
+    char16_t small[String::Inline] = {};
     std::vector<char16_t> large;
     char16_t* out = small;
     if (count > String::Inline) {
