@@ -61,8 +61,8 @@ int Text(float fx, float fy, const String& ftxt, float fc, float fcy, float SinA
     fcy -= 1;
     fx += SinD(-90 - rot) * (float)fwt * fc / 2;
     fy -= CosD(-90 - rot) * (float)fwt * fc / 2;
-    fx += sx * 44 * SinD(-rot) * fcy / 2;
-    fy -= sy * 44 * CosD(-rot) * fcy / 2;
+    fx += sx * FontHigh * SinD(-rot) * fcy / 2;
+    fy -= sy * FontHigh * CosD(-rot) * fcy / 2;
     const float fsx = fx, fsy = fy;
     int fl = 0;
 
@@ -85,9 +85,9 @@ int Text(float fx, float fy, const String& ftxt, float fc, float fcy, float SinA
             fn++;
             fv = -32;
             fl++;
-            fx = fsx + lineX * sy * (float)(fw + 28) * (float)fl;
-            fx += sx * (float)(fw + 44) * along;
-            fy = fsy - sy * (float)(fw + 44) * (float)fl * lineY;
+            fx = fsx + lineX * sy * (float)(fw + FontWide) * (float)fl;
+            fx += sx * (float)(fw + FontHigh) * along;
+            fy = fsy - sy * (float)(fw + FontHigh) * (float)fl * lineY;
         }
         if (fv >= 1 && fv <= 127 && fx > left && fx < right && fy > top && fy < bottom) {
             float y = fy;
@@ -95,7 +95,9 @@ int Text(float fx, float fy, const String& ftxt, float fc, float fcy, float SinA
             DrawImg(VELK_Font, fx, y, fv);
         }
         if (fv != -32) {
-            fx += along * sx * (float)(fw + 28);
+            fx += along * sx * (float)(fw + FontWide);
+            // The step across the baseline is 7 shorter than along it (and uses size x):
+            // zero unrotated, it packs turned text a little tighter.
             fy -= across * sx * (float)(fw + 21);
         }
     }
