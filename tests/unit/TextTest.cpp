@@ -2,6 +2,7 @@
 // culling; and the string cuts Left, Right and rstr.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <string>
 #include <vector>
 #include "Headless.h"
 #include "Velk.h"
@@ -33,6 +34,11 @@ std::vector<Glyph> Recorded() {
 String WithIcon(char16_t letter, const char* tail = "") {
     char16_t units[2] = {(char16_t)TEXT_ICON, letter};
     return String(units, 2) + tail;
+}
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; i++) out += s;
+    return out;
 }
 }  // namespace
 
@@ -248,6 +254,7 @@ TEST(Text, LeftRightAndRstr) {
         {rstr("ab", 30, "x"), "xxxxxxxxxxxxxxxxxxxxxxxxab"},
         {rstr("7", 4, "ab"), "bab7"},
         {rstr("7", 0, "0"), "0000000000000000000000007"},
+        {rstr("7", 200, "abcde"), String(Repeat("abcde", 24) + "7")},   // longer than a short text
     };
     for (const Case& c : cases) EXPECT_EQ(c.got.ToUtf8(), c.want.ToUtf8());
 }
