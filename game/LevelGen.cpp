@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int ROWS = 51;          // rows 0..50 of the grid are laid out
-constexpr int SCENERY = 31;       // scenery records 0..30 are laid out
+constexpr int LAID_SCENERY = 31;  // scenery records 0..30 are laid out
 constexpr int HIDDEN = 101;       // records 0..100 are hidden first
 
 // Art packs by world 1..20: small pack for image slot 5, large pack for slot 6 (0 none).
@@ -148,7 +148,7 @@ int MyGame::GetLevA() {
     SeedRnd(UseSeed);
     plr[18] = Rnd((float)jscrw * 0.5f, (plr[71] * 140 + 2.0f * (float)jscrw) * 0.5f);
     for (int n = 0; n < HIDDEN; n++) astar[n * 10] = 0;
-    for (int n = 0; n < SCENERY; n++) {
+    for (int n = 0; n < LAID_SCENERY; n++) {
         float* rec = &astar[n * 10];
         rec[0] = (float)Rand(9, 16);
         rec[1] = Rnd(-256, (float)(jscrw + 256));

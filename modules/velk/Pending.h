@@ -3,26 +3,15 @@
 #pragma once
 #include "Platform.h"
 
-int UpdateWorld();
-int LockKeys();
-int ResetParticles();
-int ResetStars();
 int Load();
 int SetGameNumber(int n);
 int SetKeyword(const String& phrase);
 int AllowName(int n);
 int OpenLeaderboard(int n, const String& appId);
-int ShowQuitButton(int fn);
-int SetConsole(int fn);
-int AllowMouseAnalogue(int fn);
-int MixControls(int mixed);
 int DefaultCredits();
 int AddCredit(const String& a, const String& b, const String& c, const String& d, const String& e, int pos);
 int InGame();
 int Options(int lit);
 int Credits(int lit);
 int EnterName(int lit);
-int DoParticles();
-int Text(float fx, float fy, const String& ftxt, float fc, float fcy, float SinAt, float SinPower);
 int Save();
-String rstr(const String& ftxt, int flen, const String& fpad);

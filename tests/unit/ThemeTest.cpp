@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Ink {
+struct InkCase {
     int world, layer;
     float r, g, b;
 };
@@ -18,7 +18,7 @@ void ExpectColour(float r, float g, float b) {
 }  // namespace
 
 TEST(Theme, SkyAndGroundColoursByWorld) {
-    const Ink cases[] = {
+    const InkCase cases[] = {
         {1, 1, 50, 120, 255},  {1, 2, 40, 250, 40},   {2, 1, 0, 40, 80},     {3, 2, 140, 10, 10},
         {4, 1, 60, 120, 180},  {5, 2, 220, 220, 80},  {7, 1, 140, 180, 240}, {8, 2, 20, 35, 50},
         {10, 2, 220, 220, 80}, {12, 1, 140, 180, 240}, {13, 1, 240, 80, 40}, {14, 2, 40, 40, 180},
@@ -27,7 +27,7 @@ TEST(Theme, SkyAndGroundColoursByWorld) {
         {-5, 2, 0, 140, 0},
     };
     MyGame g;
-    for (const Ink& c : cases) {
+    for (const InkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "world " << c.world << " layer " << c.layer);
         ResetDraw();
         g.LevInk(c.world, c.layer);
