@@ -3,5 +3,6 @@
 #include "Globals.h"
 #include "Draw.h"
 #include "Slots.h"
+#include "Sound.h"
 #include "World.h"
 #include "Pending.h"
