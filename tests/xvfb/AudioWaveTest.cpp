@@ -94,3 +94,89 @@ TEST_F(AudioWave, EffectsPlayAtTheirRateVolumeAndPan) {
         }
     }
 }
+
+TEST_F(AudioWave, LoopingTuneKeepsPlayingPastItsEnd) {
+    WriteTune("loop", 0.25);
+    I_StartAudio();
+    PlayMusic("sfx/missing.ogg", 1);   // plays nothing, and the next tune replaces it
+    PlayMusic("sfx/loop.ogg", 1);
+    SetMusicVolume(1);
+    Wait(1300);
+    StopMusic();
+    Wait(100);
+    auto found = Finish(0.03);
+    ASSERT_EQ(found.size(), 1u) << "one unbroken sound, loop after loop";
+    std::printf("looping tune: %.3f s at %.1f Hz\n", found[0].seconds, found[0].hz);
+    EXPECT_GT(found[0].seconds, 4 * 0.25);
+    EXPECT_NEAR(found[0].hz, 660, 10);
+}
+
+TEST_F(AudioWave, TunePlayedOnceEndsAndAPausedTuneGoesOnWhereItStopped) {
+    WriteTune("once", 0.6);
+    I_StartAudio();
+    PlayMusic("sfx/once.ogg", 0);
+    Wait(300);
+    PauseMusic();
+    Wait(500);
+    ResumeMusic();
+    Wait(900);
+    auto found = Finish();
+    ASSERT_EQ(found.size(), 2u) << "the pause splits the tune in two";
+    double total = found[0].seconds + found[1].seconds;
+    double gap = (double)(found[1].from - found[0].to) / 44100;
+    std::printf("tune once: %.3f s + %.3f s, gap %.3f s\n", found[0].seconds, found[1].seconds, gap);
+    EXPECT_NEAR(total, 0.6, 0.06) << "resumed where it paused, not from the start";
+    EXPECT_GT(gap, 0.35);
+}
+
+TEST_F(AudioWave, FocusLossPausesEffectsAndMusicUntilItReturns) {
+    WriteTune("loop", 0.25);
+    fixture::WriteFile(folder + "/hum.wav", fixture::Wav(1, 1, 44100, 16, fixture::Sine16(44100, 441, 0.1f, 0.3f)));
+    I_StartAudio();
+    Sound* hum = LoadSound("hum.wav");
+    ASSERT_NE(hum, nullptr);
+    PlaySound(hum, 3, 1);     // loops
+    PlayMusic("sfx/loop.ogg", 1);
+    Wait(400);
+    I_SuspendAudio(true);
+    Wait(500);
+    I_SuspendAudio(false);
+    Wait(400);
+    auto found = Finish();
+    ASSERT_EQ(found.size(), 2u);
+    double gap = (double)(found[1].from - found[0].to) / 44100;
+    std::printf("suspended: %.3f s, gap %.3f s, %.3f s\n", found[0].seconds, gap, found[1].seconds);
+    EXPECT_GT(gap, 0.35);
+    EXPECT_GT(found[1].seconds, 0.25) << "both came back";
+}
+
+TEST(AudioWithoutDevice, RunsSilentlyAndSaysSoOnce) {
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    std::string folder = fixture::ScratchFolder("nodevice");
+    fixture::WriteFile(folder + "/a.wav", fixture::Wav(1, 1, 22050, 16, fixture::Samples16({1, 2, 3})));
+    I_SetDataFolder(folder);
+    testing::internal::CaptureStderr();
+    I_StartAudio();
+    Sound* s = LoadSound("a.wav");
+    PlaySound(s, 0, 1);
+    SetChannelRate(0, 2);
+    SetChannelVolume(0, 0.5f);
+    SetChannelPan(0, -1);
+    StopChannel(0);
+    PlayMusic("missing.ogg", 1);
+    SetMusicVolume(0.5f);
+    PauseMusic();
+    ResumeMusic();
+    StopMusic();
+    I_SuspendAudio(true);
+    I_SuspendAudio(false);
+    I_StopAudio();
+    std::string said = testing::internal::GetCapturedStderr();
+    std::string line = "No audio device: the game runs without sound.\n";
+    size_t at = said.find(line);
+    EXPECT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said once";
+    ASSERT_NE(s, nullptr) << "sound slots still fill";
+    EXPECT_EQ(s->samples.size(), 3u);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
