@@ -5,9 +5,6 @@ int MyGame::OnHttpRequestComplete(HttpRequest*) { return 0; }
 int MyGame::GetURL(const String&, const String&, int) { return 0; }
 int MyGame::SendScores(int) { return 0; }
 int MyGame::ManageOnline(const String&) { return 0; }
-int MyGame::PlaySFX0(int, float, float, float) { return 0; }
-int MyGame::PlaySFX1(int, float, float, float) { return 0; }
-int MyGame::DrawStick(int, int, int, int, float, int) { return 0; }
 int MyGame::Menu_World() { return -1; }
 int MyGame::TBut(float, float, const String&, int, int) { return 0; }
 int MyGame::Menu_A() { return 0; }

@@ -32,6 +32,10 @@ std::string I_DataPath(const String& relative);
 // Decodes a PNG into an Image and cuts it into frames; false when unreadable or when the
 // frames would not fit the picture.
 bool I_DecodeImage(const std::string& path, int frameW, int frameH, int frames, int flags, Image& out);
+// Decodes a PCM WAV (8 or 16 bit, mono or stereo) into a Sound; false when unreadable.
+bool I_DecodeSound(const std::string& path, Sound& out);
+// Reply bytes as text: UTF-8 decoded, malformed bytes as U+FFFD.
+String I_DecodeUtf8(const std::string& bytes);
 
 // Saved state file: $XDG_DATA_HOME/driftmoor/state.txt or ~/.local/share/driftmoor/state.txt.
 std::string I_SaveFilePath();

@@ -4,6 +4,7 @@
 #include "Draw.h"
 #include "Slots.h"
 #include "Random.h"
+#include "Sound.h"
 #include "World.h"
 #include "Text.h"
 #include "Controls.h"

@@ -42,6 +42,7 @@ static HL_Call* Record(int op) {
 }
 
 Image* LoadImage(const String& path, int frameWidth, int frameHeight, int frameCount, int flags) {
+    HL_LoadPaths.push_back(path.ToUtf8());
     auto image = std::make_unique<Image>();
     if (!I_DecodeImage(I_DataPath(path), frameWidth, frameHeight, frameCount, flags, *image)) return nullptr;
     images.push_back(std::move(image));

@@ -26,6 +26,8 @@ void HL_Reset() {
     HL_SaveCount = 0;
     HL_ResetInput();
     HL_ResetDrawing();
+    HL_ResetAudio();
+    HL_ResetHttp();
 }
 
 void HL_Create() {
@@ -51,8 +53,11 @@ void HL_AdvanceTime(int ms) { clockMs += ms; }
 void HL_SetDeviceSize(int w, int h) { deviceW = w; deviceH = h; }
 void HL_SetDesktopSize(int w, int h) { desktopW = w; desktopH = h; }
 int HL_WindowFlags() { return windowFlags; }
-void HL_LoseFocus() {}
-void HL_GainFocus() { if (I_TheApp()) I_TheApp()->OnResume(); }
+void HL_LoseFocus() { I_SuspendAudio(true); }
+void HL_GainFocus() {
+    I_SuspendAudio(false);
+    if (I_TheApp()) I_TheApp()->OnResume();
+}
 
 void SetUpdateRate(int hz) { updateRate = hz; }
 int UpdateRate() { return updateRate; }

@@ -51,3 +51,4 @@ void HL_SetPadStick(int unit, int stick, float x, float y);
 
 extern std::string HL_SavedState;    // what SaveState stored (bytes of the text)
 extern int HL_SaveCount;
+#include "HeadlessAudio.h"
