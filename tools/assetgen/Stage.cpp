@@ -1,0 +1,384 @@
+// The theatre itself: the stage curtain (framing drapes and a valance, the same picture for
+// both side pieces and the top border), the three-layer main-menu picture, the game's
+// sign-board logo and the library's tile logo.
+#include <cmath>
+#include "Gen.h"
+
+static const Rgb Velvet = Hex(0xa8182a);
+
+// The drape's inner edge (picture column) at row y: hanging straight, gathered in towards
+// a tie-back at row 610, then flaring out again below it.
+static double DrapeEdge(double y) {
+    const double tie = 610;
+    if (y < 120) return 270;
+    if (y < tie) {
+        double t = (y - 120) / (tie - 120);
+        return 270 + 96 * t * t * (3 - 2 * t);
+    }
+    double t = std::min(1.0, (y - tie) / 240);
+    return 366 - 110 * std::sin(t * M_PI / 2);
+}
+
+// Vertical folds across x: bright ridges and dark valleys.
+static cairo_pattern_t* Folds(double x0, double x1, double period, Rgb c) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    int n = (int)((x1 - x0) / period * 8);
+    for (int i = 0; i <= n; i++) {
+        double u = (double)i / n;
+        double ph = (x1 - x0) * u / period * 2 * M_PI;
+        double f = 0.62 + 0.38 * (0.5 + 0.5 * std::sin(ph));
+        Rgb k = Shade(c, f + 0.18 * std::pow(0.5 + 0.5 * std::sin(ph), 6));
+        cairo_pattern_add_color_stop_rgb(p, u, k.r, k.g, k.b);
+    }
+    return p;
+}
+
+void MakeCurtain() {
+    cairo_surface_t* s = NewSheet(1024, 1024);
+    cairo_t* cr = cairo_create(s);
+    // Side drapes: opaque velvet between the two inner edges, transparent outside them.
+    auto drape = [&] {
+        cairo_new_path(cr);
+        for (int y = 0; y <= 940; y += 4) cairo_line_to(cr, DrapeEdge(y), y);
+        for (int y = 940; y >= 0; y -= 4) cairo_line_to(cr, 1024 - DrapeEdge(y), y);
+        cairo_close_path(cr);
+    };
+    drape();
+    cairo_pattern_t* folds = Folds(256, 768, 64, Velvet);
+    cairo_set_source(cr, folds);
+    cairo_fill(cr);
+    cairo_pattern_destroy(folds);
+    // Darker at the top, where the valance shades it.
+    drape();
+    cairo_pattern_t* dim = cairo_pattern_create_linear(0, 0, 0, 940);
+    cairo_pattern_add_color_stop_rgba(dim, 0, 0, 0, 0, 0.45);
+    cairo_pattern_add_color_stop_rgba(dim, 0.35, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(dim, 1, 0, 0, 0, 0.25);
+    cairo_set_source(cr, dim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(dim);
+    // Gold trim along both inner edges, with an ink line outside it.
+    for (int side = 0; side < 2; side++) {
+        cairo_new_path(cr);
+        for (int y = 0; y <= 940; y += 4) {
+            double e = DrapeEdge(y);
+            cairo_line_to(cr, side ? 1024 - e : e, y);
+        }
+        SetRgb(cr, Ink);
+        cairo_set_line_width(cr, 26);
+        cairo_stroke_preserve(cr);
+        SetRgb(cr, Hex(0xe8b440));
+        cairo_set_line_width(cr, 16);
+        cairo_stroke_preserve(cr);
+        SetRgb(cr, Hex(0xfff0a0));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        // Tie-back rope with a tassel at the gathering.
+        double e = DrapeEdge(610);
+        double x = side ? 1024 - e : e;
+        double dir = side ? -1 : 1;
+        cairo_move_to(cr, x - dir * 10, 600);
+        cairo_curve_to(cr, x + dir * 50, 620, x + dir * 110, 630, x + dir * 160, 612);
+        SetRgb(cr, Ink);
+        cairo_set_line_width(cr, 22);
+        cairo_stroke_preserve(cr);
+        SetRgb(cr, Hex(0xf0c04a));
+        cairo_set_line_width(cr, 13);
+        cairo_stroke(cr);
+        double tx = x + dir * 4, ty = 626;
+        Circle(cr, tx, ty, 16);
+        FillShaded(cr, Hex(0xffe27a), Hex(0xb07a18), ty - 16, ty + 16, 5);
+        cairo_move_to(cr, tx - 14, ty + 10);
+        cairo_line_to(cr, tx + 14, ty + 10);
+        cairo_line_to(cr, tx + 22, ty + 80);
+        cairo_line_to(cr, tx - 22, ty + 80);
+        cairo_close_path(cr);
+        FillShaded(cr, Hex(0xffe27a), Hex(0xb07a18), ty + 10, ty + 80, 5);
+        SetRgb(cr, Hex(0x8a5a10));
+        cairo_set_line_width(cr, 3);
+        for (int i = -2; i <= 2; i++) {
+            cairo_move_to(cr, tx + i * 5, ty + 26);
+            cairo_line_to(cr, tx + i * 8, ty + 76);
+        }
+        cairo_stroke(cr);
+    }
+    // The valance: a full-width band from row 870, swagged, with a scalloped, fringed edge
+    // ending near row 1016.
+    const int swags = 6;
+    const double sw = 1024.0 / swags;
+    auto valance = [&](double drop) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -4, 870);
+        cairo_line_to(cr, 1028, 870);
+        for (int i = swags - 1; i >= 0; i--) {
+            double x0 = (i + 1) * sw, x1 = i * sw;
+            cairo_line_to(cr, x0, 960 + drop);
+            cairo_curve_to(cr, x0 - sw * 0.25, 1000 + drop, x1 + sw * 0.25, 1000 + drop, x1, 960 + drop);
+        }
+        cairo_close_path(cr);
+    };
+    valance(12);  // the fringe, peeking below the scallops
+    SetRgb(cr, Hex(0xe8b440));
+    cairo_fill_preserve(cr);
+    SetRgb(cr, Ink);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    SetRgb(cr, Hex(0x9a6a18));
+    cairo_set_line_width(cr, 3);
+    for (int x = 2; x < 1024; x += 9) {
+        cairo_move_to(cr, x, 960);
+        cairo_line_to(cr, x, 1016);
+    }
+    cairo_stroke(cr);
+    valance(0);
+    cairo_pattern_t* vf = Folds(0, 1024, sw, Shade(Velvet, 1.05));
+    cairo_set_source(cr, vf);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(vf);
+    SetRgb(cr, Ink);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    // Braid along the valance and a brass star at each swag's top.
+    cairo_rectangle(cr, -4, 878, 1032, 20);
+    FillShaded(cr, Hex(0xffe27a), Hex(0xb07a18), 878, 898, 5);
+    for (int i = 0; i <= swags; i++) {
+        double x = i * sw;
+        StarPath(cr, x, 942, 5, 9, 20, -M_PI / 2);
+        FillFlat(cr, Hex(0xffd84a), 4);
+    }
+    cairo_destroy(cr);
+    SavePng(s, "543/curtain.png");
+}
+
+// ---- menu picture -------------------------------------------------------------------------------
+static void Backdrop(cairo_t* cr) {
+    // A painted theatre backdrop: evening sky, cut-out hills and clouds.
+    cairo_rectangle(cr, 0, 0, 1024, 1024);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 700);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.16, 0.3, 0.62);
+    cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.42, 0.62, 0.9);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.98, 0.8, 0.55);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    Rng r(68);
+    for (int i = 0; i < 40; i++) {
+        StarPath(cr, r.Range(60, 960), r.Range(120, 330), 4, 2, 7, 0);
+        cairo_set_source_rgba(cr, 1, 1, 0.85, 0.7);
+        cairo_fill(cr);
+    }
+    const Rgb hill[3] = {Hex(0x6a9ad0), Hex(0x4a9a5a), Hex(0x2f7a3e)};
+    for (int layer = 0; layer < 3; layer++) {
+        double base = 560 + layer * 50;
+        cairo_move_to(cr, -10, 1030);
+        for (int x = -10; x <= 1034; x += 8) {
+            double y = base - 60 * std::sin(x / (140.0 + 40 * layer) + layer * 1.7) - 30 * std::sin(x / 53.0 + layer);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_line_to(cr, 1034, 1030);
+        cairo_close_path(cr);
+        FillShaded(cr, Shade(hill[layer], 1.15), Shade(hill[layer], 0.6), base - 90, base + 300, 7);
+    }
+    // A painted cottage on the far hill.
+    cairo_rectangle(cr, 700, 506, 70, 50);
+    FillFlat(cr, Hex(0xf4e2c0), 5);
+    cairo_move_to(cr, 690, 510);
+    cairo_line_to(cr, 735, 470);
+    cairo_line_to(cr, 780, 510);
+    cairo_close_path(cr);
+    FillFlat(cr, Hex(0xc8402a), 5);
+    cairo_rectangle(cr, 724, 526, 18, 30);
+    FillFlat(cr, Hex(0x5a3a20), 3);
+}
+
+static void StringTo(cairo_t* cr, double x, double y) {
+    SetRgb(cr, Ink);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x, -10);
+    cairo_line_to(cr, x, y);
+    cairo_stroke(cr);
+}
+
+static void Players(cairo_t* cr) {
+    // The cast on their strings and rods: the Tuvet in the middle, a spiked ball, a star and
+    // a cloud hanging over it.
+    StringTo(cr, 700, 560);
+    cairo_save(cr);
+    cairo_translate(cr, 700, 560);
+    cairo_scale(cr, 0.34, 0.34);
+    cairo_rotate(cr, 0.3);
+    DrawSpikeBall(cr, 0);
+    cairo_restore(cr);
+    StringTo(cr, 300, 560);
+    cairo_save(cr);
+    cairo_translate(cr, 300, 560);
+    cairo_scale(cr, 0.32, 0.32);
+    DrawStarToken(cr, 0);
+    cairo_restore(cr);
+    // The Tuvet on its rod, standing on the stage boards at row 690.
+    SetRgb(cr, Ink);
+    cairo_rectangle(cr, 478, 600, 6, 440);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 481, 600);
+    cairo_scale(cr, 0.7, 0.7);
+    cairo_rotate(cr, -0.06);
+    DrawTuvetBody(cr);
+    cairo_restore(cr);
+}
+
+static void StageFront(cairo_t* cr) {
+    // Stage boards from row 690 down, dark and calm for the menu's text; footlights at the lip.
+    cairo_rectangle(cr, 0, 690, 1024, 334);
+    cairo_pattern_t* wood = cairo_pattern_create_linear(0, 690, 0, 1024);
+    cairo_pattern_add_color_stop_rgb(wood, 0, 0.45, 0.28, 0.16);
+    cairo_pattern_add_color_stop_rgb(wood, 1, 0.16, 0.09, 0.06);
+    cairo_set_source(cr, wood);
+    cairo_fill(cr);
+    cairo_pattern_destroy(wood);
+    SetRgb(cr, Ink, 0.5);
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 7; i++) {
+        double y = 690 + 14 * i + 2.2 * i * i;
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 1024, y);
+    }
+    for (int i = -12; i <= 12; i++) {
+        cairo_move_to(cr, 512 + i * 60, 690);
+        cairo_line_to(cr, 512 + i * 150, 1024);
+    }
+    cairo_stroke(cr);
+    SetRgb(cr, Ink);
+    cairo_rectangle(cr, 0, 684, 1024, 10);
+    cairo_fill(cr);
+    // Footlights: brass shells with a warm glow, along row 880.
+    for (int i = 0; i < 9; i++) {
+        double x = 112 + i * 100;
+        Glint(cr, x, 870, 70, 40, 0.35);
+        cairo_move_to(cr, x - 34, 884);
+        cairo_curve_to(cr, x - 30, 850, x + 30, 850, x + 34, 884);
+        cairo_close_path(cr);
+        FillShaded(cr, Hex(0xffe27a), Hex(0x8a5a10), 850, 884, 5);
+    }
+    cairo_rectangle(cr, 0, 884, 1024, 140);
+    FillShaded(cr, Hex(0x6a1420), Hex(0x2a0810), 884, 1024, 6);
+}
+
+void MakeMenu() {
+    cairo_surface_t* s = NewSheet(2048, 2048);
+    cairo_t* cr = cairo_create(s);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 1024, 1024);
+    cairo_clip(cr);
+    Backdrop(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 1024, 0);
+    cairo_rectangle(cr, 0, 0, 1024, 1024);
+    cairo_clip(cr);
+    StageFront(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 1024);
+    cairo_rectangle(cr, 0, 0, 1024, 1024);
+    cairo_clip(cr);
+    Players(cr);
+    cairo_restore(cr);
+    // Frame 3 is never drawn; a small star marks it as the spare.
+    cairo_translate(cr, 1536, 1536);
+    DrawStarToken(cr, 6);
+    cairo_destroy(cr);
+    SavePng(s, "543/menu.png");
+}
+
+// ---- the game's sign board ---------------------------------------------------------------------
+void MakeLogo() {
+    cairo_surface_t* s = NewSheet(1024, 512);
+    cairo_t* cr = cairo_create(s);
+    // Hanging rings at the top corners of the board.
+    for (int side = -1; side <= 1; side += 2) {
+        Circle(cr, 512 + side * 380, 92, 22);
+        SetRgb(cr, Ink);
+        cairo_set_line_width(cr, 14);
+        cairo_stroke_preserve(cr);
+        SetRgb(cr, Brass);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+    }
+    // The board: painted wood with a darker border.
+    RoundRect(cr, 40, 104, 944, 304, 60);
+    FillShaded(cr, Hex(0x8a4a24), Hex(0x4a2410), 104, 408, 12);
+    RoundRect(cr, 66, 128, 892, 256, 42);
+    FillShaded(cr, Hex(0x3a5ac8), Hex(0x1a2a70), 128, 384, 6);
+    SetRgb(cr, Hex(0xffd84a), 0.85);
+    cairo_set_line_width(cr, 4);
+    double dash[] = {14, 10};
+    cairo_set_dash(cr, dash, 2, 0);
+    RoundRect(cr, 82, 144, 860, 224, 30);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (int i = 0; i < 4; i++) Fastener(cr, i % 2 ? 910 : 114, i / 2 ? 356 : 156, 11);
+    // The title: cream letters with an ink outline and a drop shadow.
+    UseFace(cr, SerifBold, 178);
+    cairo_save(cr);
+    cairo_translate(cr, 8, 10);
+    TextPathCentred(cr, "Driftmoor", 512, 262);
+    SetRgb(cr, Hex(0x0a0a30), 0.7);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    TextPathCentred(cr, "Driftmoor", 512, 262);
+    SetRgb(cr, Ink);
+    cairo_set_line_width(cr, 16);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 180, 0, 340);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.97, 0.8);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 1.0, 0.85, 0.35);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.95, 0.55, 0.15);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int side = -1; side <= 1; side += 2) {
+        StarPath(cr, 512 + side * 440, 256, 5, 12, 28, -M_PI / 2);
+        FillFlat(cr, Hex(0xffd84a), 5);
+    }
+    Glint(cr, 300, 170, 200, 26, 0.25);
+    cairo_destroy(cr);
+    SavePng(s, "543/logo.png");
+}
+
+// ---- the library's logo, shown assembling from 32 x 32 tiles --------------------------------------
+void MakeVelkLogo() {
+    cairo_surface_t* s = NewSheet(1024, 1024);
+    cairo_t* cr = cairo_create(s);
+    // Emblem: a kite-shaped V in a ring, rows 70..530.
+    const double cx = 512, cy = 300;
+    Circle(cr, cx, cy, 226);
+    FillShaded(cr, Hex(0x2a4aa8), Hex(0x101c50), cy - 226, cy + 226, 18);
+    Circle(cr, cx, cy, 180);
+    FillShaded(cr, Hex(0xfff4dc), Hex(0xe8c890), cy - 180, cy + 180, 10);
+    cairo_move_to(cr, cx - 150, cy - 110);
+    cairo_line_to(cr, cx - 60, cy - 110);
+    cairo_line_to(cr, cx, cy + 40);
+    cairo_line_to(cr, cx + 60, cy - 110);
+    cairo_line_to(cr, cx + 150, cy - 110);
+    cairo_line_to(cr, cx + 30, cy + 150);
+    cairo_line_to(cr, cx - 30, cy + 150);
+    cairo_close_path(cr);
+    FillShaded(cr, Hex(0xff7a3a), Hex(0xc0281a), cy - 110, cy + 150, 12);
+    for (int i = 0; i < 8; i++) {
+        double a = i * M_PI / 4 + M_PI / 8;
+        StarPath(cr, cx + 203 * std::cos(a), cy + 203 * std::sin(a), 4, 5, 13, a);
+        FillFlat(cr, Hex(0xffd84a), 0);
+    }
+    // Wordmark, rows about 560..710.
+    UseFace(cr, SansBold, 190);
+    TextPathCentred(cr, "VELK", 512, 636);
+    SetRgb(cr, Ink);
+    cairo_set_line_width(cr, 22);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    FillShaded(cr, Hex(0xffffff), Hex(0xffd070), 560, 712, 0);
+    cairo_destroy(cr);
+    SavePng(s, "common/VELKLogo.png");
+}
