@@ -36,7 +36,7 @@ void RenderNote(std::vector<float>& out, int rate, long start, Voice voice, doub
         case Bell: {
             ph += TwoPi * hz / rate;
             mph += TwoPi * hz * 3.5 / rate;
-            v = std::sin(ph + 1.6 * std::exp(-t * 5) * std::sin(mph)) * AttackDecay(t, 0.003, 0.7) * (t < hold + 1.5 ? 1 : 0);
+            v = std::sin(ph + 1.6 * std::exp(-t * 5) * std::sin(mph)) * AttackDecay(t, 0.003, 0.7);
             v *= std::min(1.0, (hold + tail - t) / 0.2);
             break;
         }

@@ -169,7 +169,7 @@ static void Backdrop(cairo_t* cr) {
     }
     const Rgb hill[3] = {Hex(0x6a9ad0), Hex(0x4a9a5a), Hex(0x2f7a3e)};
     for (int layer = 0; layer < 3; layer++) {
-        double base = 560 + layer * 50;
+        double base = 420 + layer * 45;
         cairo_move_to(cr, -10, 1030);
         for (int x = -10; x <= 1034; x += 8) {
             double y = base - 60 * std::sin(x / (140.0 + 40 * layer) + layer * 1.7) - 30 * std::sin(x / 53.0 + layer);
@@ -180,14 +180,14 @@ static void Backdrop(cairo_t* cr) {
         FillShaded(cr, Shade(hill[layer], 1.15), Shade(hill[layer], 0.6), base - 90, base + 300, 7);
     }
     // A painted cottage on the far hill.
-    cairo_rectangle(cr, 700, 506, 70, 50);
-    FillFlat(cr, Hex(0xf4e2c0), 5);
-    cairo_move_to(cr, 690, 510);
-    cairo_line_to(cr, 735, 470);
-    cairo_line_to(cr, 780, 510);
+    cairo_rectangle(cr, 240, 396, 56, 40);
+    FillFlat(cr, Hex(0xf4e2c0), 4);
+    cairo_move_to(cr, 232, 400);
+    cairo_line_to(cr, 268, 368);
+    cairo_line_to(cr, 304, 400);
     cairo_close_path(cr);
-    FillFlat(cr, Hex(0xc8402a), 5);
-    cairo_rectangle(cr, 724, 526, 18, 30);
+    FillFlat(cr, Hex(0xc8402a), 4);
+    cairo_rectangle(cr, 261, 412, 14, 24);
     FillFlat(cr, Hex(0x5a3a20), 3);
 }
 
@@ -200,37 +200,36 @@ static void StringTo(cairo_t* cr, double x, double y) {
 }
 
 static void Players(cairo_t* cr) {
-    // The cast on their strings and rods: the Tuvet in the middle, a spiked ball, a star and
-    // a cloud hanging over it.
-    StringTo(cr, 700, 560);
+    // The cast between the hanging sign and the menu's text: the Tuvet on its rod at the left
+    // standing on the boards (row 575), a spiked ball at the right and a star hanging between.
+    StringTo(cr, 740, 470);
     cairo_save(cr);
-    cairo_translate(cr, 700, 560);
-    cairo_scale(cr, 0.34, 0.34);
+    cairo_translate(cr, 740, 470);
+    cairo_scale(cr, 0.26, 0.26);
     cairo_rotate(cr, 0.3);
     DrawSpikeBall(cr, 0);
     cairo_restore(cr);
-    StringTo(cr, 300, 560);
+    StringTo(cr, 596, 480);
     cairo_save(cr);
-    cairo_translate(cr, 300, 560);
-    cairo_scale(cr, 0.32, 0.32);
+    cairo_translate(cr, 596, 480);
+    cairo_scale(cr, 0.3, 0.3);
     DrawStarToken(cr, 0);
     cairo_restore(cr);
-    // The Tuvet on its rod, standing on the stage boards at row 690.
     SetRgb(cr, Ink);
-    cairo_rectangle(cr, 478, 600, 6, 440);
+    cairo_rectangle(cr, 340, 500, 5, 540);
     cairo_fill(cr);
     cairo_save(cr);
-    cairo_translate(cr, 481, 600);
-    cairo_scale(cr, 0.7, 0.7);
-    cairo_rotate(cr, -0.06);
+    cairo_translate(cr, 342, 500);
+    cairo_scale(cr, 0.58, 0.58);
+    cairo_rotate(cr, 0.05);
     DrawTuvetBody(cr);
     cairo_restore(cr);
 }
 
 static void StageFront(cairo_t* cr) {
-    // Stage boards from row 690 down, dark and calm for the menu's text; footlights at the lip.
-    cairo_rectangle(cr, 0, 690, 1024, 334);
-    cairo_pattern_t* wood = cairo_pattern_create_linear(0, 690, 0, 1024);
+    // Stage boards from row 575 down, dark and calm for the menu's text; footlights at the lip.
+    cairo_rectangle(cr, 0, 575, 1024, 449);
+    cairo_pattern_t* wood = cairo_pattern_create_linear(0, 575, 0, 1024);
     cairo_pattern_add_color_stop_rgb(wood, 0, 0.45, 0.28, 0.16);
     cairo_pattern_add_color_stop_rgb(wood, 1, 0.16, 0.09, 0.06);
     cairo_set_source(cr, wood);
@@ -239,29 +238,29 @@ static void StageFront(cairo_t* cr) {
     SetRgb(cr, Ink, 0.5);
     cairo_set_line_width(cr, 3);
     for (int i = 0; i < 7; i++) {
-        double y = 690 + 14 * i + 2.2 * i * i;
+        double y = 575 + 16 * i + 3.2 * i * i;
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, 1024, y);
     }
     for (int i = -12; i <= 12; i++) {
-        cairo_move_to(cr, 512 + i * 60, 690);
+        cairo_move_to(cr, 512 + i * 60, 575);
         cairo_line_to(cr, 512 + i * 150, 1024);
     }
     cairo_stroke(cr);
     SetRgb(cr, Ink);
-    cairo_rectangle(cr, 0, 684, 1024, 10);
+    cairo_rectangle(cr, 0, 569, 1024, 10);
     cairo_fill(cr);
-    // Footlights: brass shells with a warm glow, along row 880.
+    // Footlights: brass shells with a warm glow, along row 800.
     for (int i = 0; i < 9; i++) {
         double x = 112 + i * 100;
-        Glint(cr, x, 870, 70, 40, 0.35);
-        cairo_move_to(cr, x - 34, 884);
-        cairo_curve_to(cr, x - 30, 850, x + 30, 850, x + 34, 884);
+        Glint(cr, x, 790, 70, 40, 0.35);
+        cairo_move_to(cr, x - 34, 804);
+        cairo_curve_to(cr, x - 30, 770, x + 30, 770, x + 34, 804);
         cairo_close_path(cr);
-        FillShaded(cr, Hex(0xffe27a), Hex(0x8a5a10), 850, 884, 5);
+        FillShaded(cr, Hex(0xffe27a), Hex(0x8a5a10), 770, 804, 5);
     }
-    cairo_rectangle(cr, 0, 884, 1024, 140);
-    FillShaded(cr, Hex(0x6a1420), Hex(0x2a0810), 884, 1024, 6);
+    cairo_rectangle(cr, -4, 804, 1032, 224);
+    FillShaded(cr, Hex(0x6a1420), Hex(0x2a0810), 804, 1024, 6);
 }
 
 void MakeMenu() {
@@ -319,7 +318,7 @@ void MakeLogo() {
     cairo_set_dash(cr, nullptr, 0, 0);
     for (int i = 0; i < 4; i++) Fastener(cr, i % 2 ? 910 : 114, i / 2 ? 356 : 156, 11);
     // The title: cream letters with an ink outline and a drop shadow.
-    UseFace(cr, SerifBold, 178);
+    UseFace(cr, SerifBold, 146);
     cairo_save(cr);
     cairo_translate(cr, 8, 10);
     TextPathCentred(cr, "Driftmoor", 512, 262);
@@ -339,7 +338,7 @@ void MakeLogo() {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     for (int side = -1; side <= 1; side += 2) {
-        StarPath(cr, 512 + side * 440, 256, 5, 12, 28, -M_PI / 2);
+        StarPath(cr, 512 + side * 418, 256, 5, 11, 26, -M_PI / 2);
         FillFlat(cr, Hex(0xffd84a), 5);
     }
     Glint(cr, 300, 170, 200, 26, 0.25);
