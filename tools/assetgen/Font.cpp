@@ -23,8 +23,8 @@ static int Advance(int c) {
 
 constexpr double InkLeft = 11;       // cell column where every glyph's ink starts
 constexpr double Baseline = 46;      // cell row of the baseline
-constexpr double EmPx = 38;          // face size: capitals rows 18..46, descenders to about 55
-constexpr double Outline = 2.6;      // ink outline width (half of it lies outside the letter)
+constexpr double EmPx = 40;          // face size: capitals rows 17..46, descenders to about 55
+constexpr double Outline = 3.0;      // ink outline width (half of it lies outside the letter)
 
 static void Glyph(cairo_t* cr, int code) {
     char text[2] = {(char)code, 0};
@@ -34,13 +34,28 @@ static void Glyph(cairo_t* cr, int code) {
     int adv = Advance(code);
     // Ink (letter plus outline) at most advance - 2 wide, or advance - 1 for the narrowest.
     double room = (adv <= 11 ? adv - 1 : adv - 2) - Outline;
-    double sx = std::min(0.9, room / std::max(1.0, e.width));
+    double sx = std::min(1.0, room / std::max(1.0, e.width));
     cairo_save(cr);
     cairo_translate(cr, InkLeft + Outline / 2, Baseline);
     cairo_scale(cr, sx, 1);
     cairo_move_to(cr, -e.x_bearing, 0);
     cairo_text_path(cr, text);
     cairo_restore(cr);
+    // A soft shadow straight below keeps the white letters legible on bright backgrounds
+    // without widening them.
+    cairo_path_t* letter = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 2.5);
+    cairo_append_path(cr, letter);
+    SetRgb(cr, Hex(0x101018), 0.55);
+    cairo_set_line_width(cr, Outline);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, letter);
+    cairo_path_destroy(letter);
     SetRgb(cr, Hex(0x101018));
     cairo_set_line_width(cr, Outline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
