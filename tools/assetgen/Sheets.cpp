@@ -135,23 +135,22 @@ void MakeIcons() {
     }
     cairo_rectangle(cr, 28, -30, 12, 60);
     Symbol(cr, 8);
-    // 9 swap sides: two opposed curved arrows, within rows 28..100.
+    // 9 swap sides: two opposed arrows, within rows 28..100.
     AtFrame(cr, 9, 4, 128, 128);
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
-        cairo_scale(cr, side, side);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 8, 34, M_PI * 1.1, M_PI * 1.9);
-        cairo_arc_negative(cr, 0, 8, 20, M_PI * 1.9, M_PI * 1.1);
+        cairo_translate(cr, 0, side * 15);
+        cairo_scale(cr, -side, 1);
+        cairo_move_to(cr, -40, -6);
+        cairo_line_to(cr, 14, -6);
+        cairo_line_to(cr, 14, -18);
+        cairo_line_to(cr, 40, 0);
+        cairo_line_to(cr, 14, 18);
+        cairo_line_to(cr, 14, 6);
+        cairo_line_to(cr, -40, 6);
         cairo_close_path(cr);
-        Symbol(cr, 6);
-        double ax = 27 * std::cos(M_PI * 1.9), ay = 8 + 27 * std::sin(M_PI * 1.9);
-        cairo_move_to(cr, ax - 14, ay - 2);
-        cairo_line_to(cr, ax + 14, ay - 2);
-        cairo_line_to(cr, ax + 2, ay + 20);
-        cairo_close_path(cr);
-        Symbol(cr, 6);
         cairo_restore(cr);
+        Symbol(cr, 7);
     }
     // 10 reduced motion: a snail in a badge; 11 full motion: a double chevron in the same badge.
     AtFrame(cr, 10, 4, 128, 128);
@@ -195,15 +194,21 @@ void MakeOptions() {
     cairo_t* cr = cairo_create(s);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // 0 back: a curved return arrow.
+    // 0 back: a return arrow, a hooked shaft ending in a head that points left.
     AtFrame(cr, 0, 7, 68, 68);
-    cairo_new_path(cr);
-    cairo_arc(cr, 2, 4, 20, -M_PI / 2, M_PI / 2);
-    cairo_arc_negative(cr, 2, 4, 10, M_PI / 2, -M_PI / 2);
-    cairo_close_path(cr);
-    cairo_move_to(cr, 4, -28);
-    cairo_line_to(cr, -20, -11);
-    cairo_line_to(cr, 4, 6);
+    cairo_move_to(cr, -8, -10);
+    cairo_line_to(cr, 8, -10);
+    cairo_arc(cr, 8, 4, 14, -M_PI / 2, M_PI / 2);
+    cairo_line_to(cr, -14, 18);
+    for (int pass = 0; pass < 2; pass++) {
+        SetRgb(cr, pass ? Rgb{1, 1, 1} : Ink);
+        cairo_set_line_width(cr, pass ? 7 : 13);
+        if (pass) cairo_stroke(cr);
+        else cairo_stroke_preserve(cr);
+    }
+    cairo_move_to(cr, -26, -10);
+    cairo_line_to(cr, -6, -24);
+    cairo_line_to(cr, -6, 4);
     cairo_close_path(cr);
     Symbol(cr, 4);
     // 1 effects: a speaker with waves.
