@@ -54,7 +54,7 @@ void AtFrame(cairo_t* cr, int k, int cols, int fw, int fh);
 
 // ---- text ----------------------------------------------------------------------------------
 // Faces from the DejaVu family (fonts-dejavu-core), loaded once before the threads start.
-enum Face { SansBold, SerifBold, Sans };
+enum Face { SansBold, SerifBold };
 void LoadFaces();
 void UseFace(cairo_t* cr, Face f, double px);
 // Adds the outline of `text` centred on (x, y) (by ink) to the current path.

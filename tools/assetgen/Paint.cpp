@@ -137,7 +137,7 @@ void AtFrame(cairo_t* cr, int k, int cols, int fw, int fh) {
 }
 
 // ---- faces ---------------------------------------------------------------------------------
-static cairo_font_face_t* faces[3];
+static cairo_font_face_t* faces[2];
 
 void LoadFaces() {
     static FT_Library lib;
@@ -145,8 +145,8 @@ void LoadFaces() {
         std::fprintf(stderr, "assetgen: FreeType failed to start\n");
         std::exit(1);
     }
-    const char* files[3] = {"DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSans.ttf"};
-    for (int i = 0; i < 3; i++) {
+    const char* files[2] = {"DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.ttf"};
+    for (int i = 0; i < 2; i++) {
         std::string path = std::string("/usr/share/fonts/truetype/dejavu/") + files[i];
         FT_Face face;
         if (FT_New_Face(lib, path.c_str(), 0, &face)) {
