@@ -49,7 +49,8 @@ void StarPath(cairo_t* cr, double x, double y, int n, double r0, double r1, doub
 void Fastener(cairo_t* cr, double x, double y, double r);
 // A soft round glint that suggests a lit, rounded surface.
 void Glint(cairo_t* cr, double x, double y, double rx, double ry, double alpha);
-// Moves the origin to the centre of frame k of a sheet of `cols` columns of fw x fh frames.
+// Moves the origin to the centre of frame k of a sheet of `cols` columns of fw x fh frames
+// and clips drawing to that frame, so nothing spills into a neighbour.
 void AtFrame(cairo_t* cr, int k, int cols, int fw, int fh);
 
 // ---- text ----------------------------------------------------------------------------------

@@ -104,12 +104,12 @@ static void Link(cairo_t* cr) {
 }
 
 static void Wheel(cairo_t* cr) {
-    // A painted cart wheel with cog teeth: rim radius 126, hub opaque.
+    // A painted cart wheel with cog teeth: rim radius 126 with its outline, hub opaque.
     const int teeth = 16;
     cairo_new_sub_path(cr);
     for (int i = 0; i < teeth * 4; i++) {
         double a = 2 * M_PI * i / (teeth * 4.0);
-        double r = (i % 4 == 1 || i % 4 == 2) ? 126 : 108;
+        double r = (i % 4 == 1 || i % 4 == 2) ? 122 : 106;
         cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     cairo_close_path(cr);

@@ -132,8 +132,11 @@ void Glint(cairo_t* cr, double x, double y, double rx, double ry, double alpha) 
 }
 
 void AtFrame(cairo_t* cr, int k, int cols, int fw, int fh) {
+    cairo_reset_clip(cr);
     cairo_identity_matrix(cr);
     cairo_translate(cr, fw * (k % cols) + fw * 0.5, fh * (k / cols) + fh * 0.5);
+    cairo_rectangle(cr, -fw * 0.5, -fh * 0.5, fw, fh);
+    cairo_clip(cr);
 }
 
 // ---- faces ---------------------------------------------------------------------------------

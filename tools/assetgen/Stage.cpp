@@ -125,10 +125,11 @@ void MakeCurtain() {
     cairo_stroke(cr);
     SetRgb(cr, Hex(0x9a6a18));
     cairo_set_line_width(cr, 3);
-    for (int x = 2; x < 1024; x += 9) {
-        cairo_move_to(cr, x, 960);
-        cairo_line_to(cr, x, 1016);
-    }
+    for (double d = 4.5; d < 512; d += 9)
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, 512 + side * d, 960);
+            cairo_line_to(cr, 512 + side * d, 1016);
+        }
     cairo_stroke(cr);
     valance(0);
     cairo_pattern_t* vf = Folds(0, 1024, sw, Shade(Velvet, 1.05));
