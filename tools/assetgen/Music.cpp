@@ -323,6 +323,19 @@ void MakeTune(int t) {
             }
         }
     }
+    // A soft echo three eighths behind, computed round the loop twice so that the echo of
+    // the last bars sounds over the first ones and the seam stays clean.
+    {
+        const long delay = (long)std::lround(beatSec * 0.75 * rate);
+        std::vector<float> echo((size_t)total, 0.0f);
+        OnePole warm(1800, rate);
+        for (int pass = 0; pass < 2; pass++)
+            for (long i = 0; i < total; i++) {
+                long from = (i - delay + total) % total;
+                echo[i] = (float)warm.Low(mix[from] + 0.35 * echo[from]);
+            }
+        for (long i = 0; i < total; i++) mix[i] += 0.22f * echo[i];
+    }
     // The same level for every tune: peak at 0.8 of full scale, leaving room for the codec.
     float peak = 1e-9f;
     for (float v : mix) peak = std::max(peak, std::fabs(v));

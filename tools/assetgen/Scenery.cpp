@@ -375,7 +375,7 @@ void MakeSmallPack(int pack) {
         switch (pack) {
         case 1: {
             const Rgb bird[2] = {Hex(0x3a6ad0), Hex(0xe05a3a)};
-            if (i == 0 || i == 3 || i == 6) CloudPiece(cr, {1, 1, 1}, Hex(0xc8dcf0), 1.0 - 0.1 * (i / 3), 100 + k);
+            if (i == 0 || i == 3 || i == 7) CloudPiece(cr, {1, 1, 1}, Hex(0xc8dcf0), 1.0 - 0.1 * (i / 3), 100 + k);
             else if (i == 1 || i == 5) Bird(cr, bird[i / 5], i * 6.0);
             else if (i == 2) Butterfly(cr, Hex(0xffa020), Hex(0xe03a6a));
             else if (i == 4) Kite(cr, Hex(0xe0383a), Hex(0xffd23a));
