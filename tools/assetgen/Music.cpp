@@ -174,41 +174,71 @@ static int Degree(const Tune& u, int d) {
 // One melody phrase of 8 bars: a list of (beat offset, length in beats, scale degree).
 struct Note { double at, len; int degree; };
 
+// A two-bar rhythm: note lengths in beats that fill exactly 2 bars.
+static std::vector<double> Motif(const Tune& u, Rng& r) {
+    std::vector<double> lens;
+    double beat = 0, end = 2.0 * u.beats;
+    while (beat < end - 1e-9) {
+        double len = 1;
+        double pick = r.Unit();
+        if (pick < 0.4 && std::fmod(beat, 1.0) < 1e-9 && beat + 1 <= end) len = 0.5;
+        else if (std::fmod(beat, 1.0) > 1e-9) len = 0.5;
+        else if (pick > 0.8 && beat + 2 <= end) len = 2;
+        lens.push_back(len);
+        beat += len;
+    }
+    return lens;
+}
+
+// The chord tone of `chord` nearest to degree d.
+static int NearestChordTone(int chord, int d) {
+    int best = d, bestDist = 99;
+    for (int k = -7; k <= 21; k++) {
+        int tone = chord + k;
+        int rel = ((tone - chord) % 7 + 7) % 7;
+        if (rel != 0 && rel != 2 && rel != 4) continue;
+        if (std::abs(tone - d) < bestDist) bestDist = std::abs(tone - d), best = tone;
+    }
+    return best;
+}
+
+// Four two-bar limbs: the motif, the motif answered, the motif again and a cadence that
+// comes to rest on a long chord tone (the tonic when `resolve`).
 static std::vector<Note> Phrase(const Tune& u, const int* chords, uint64_t seed, bool resolve) {
     Rng r(seed);
+    std::vector<double> motif = Motif(u, r);
+    std::vector<int> steps;
+    for (size_t i = 0; i < motif.size(); i++) steps.push_back((int)std::floor(r.Range(-2.4, 2.6)));
     std::vector<Note> notes;
-    int d = chords[0] + 7;
-    for (int bar = 0; bar < 8; bar++) {
-        int chord = chords[bar];
-        double beat = 0;
-        // A rhythm for the bar: whole beats, pairs of eighths and the odd longer note.
-        while (beat < u.beats - 1e-9) {
-            double len = 1;
-            double pick = r.Unit();
-            if (pick < 0.35 && beat + 0.5 < u.beats) len = 0.5;
-            else if (pick > 0.85 && beat + 2 <= u.beats) len = 2;
-            bool strong = std::fmod(beat, 2.0) < 1e-9;
-            int step = (int)std::floor(r.Range(-2.4, 2.6));
-            d += step;
-            if (strong) {  // land on a chord tone on the strong beats
-                int best = d, bestDist = 99;
-                for (int k = -7; k <= 14; k++) {
-                    int tone = chord + k;
-                    int rel = ((tone - chord) % 7 + 7) % 7;
-                    if (rel != 0 && rel != 2 && rel != 4) continue;
-                    if (std::abs(tone - d) < bestDist) bestDist = std::abs(tone - d), best = tone;
-                }
-                d = best;
+    int start = chords[0] + 7;
+    for (int limb = 0; limb < 4; limb++) {
+        double at = limb * 2.0 * u.beats;
+        int d = NearestChordTone(chords[limb * 2], start + (limb == 1 ? 2 : limb == 3 ? -1 : 0));
+        std::vector<double> lens = motif;
+        if (limb == 3) {  // cadence: the first bar of the motif, then one long note
+            lens.clear();
+            double sum = 0;
+            for (double l : motif) {
+                if (sum + l > u.beats - 1e-9) break;
+                lens.push_back(l);
+                sum += l;
             }
-            d = std::clamp(d, 3, 13);
-            bool rest = !strong && r.Unit() < 0.12;
-            if (!rest) notes.push_back({bar * (double)u.beats + beat, len, d});
-            beat += len;
+            if (sum < u.beats - 1e-9) lens.push_back(u.beats - sum);
+            lens.push_back(u.beats);
         }
-    }
-    if (resolve && !notes.empty()) {
-        notes.back().degree = 7;
-        notes.back().len = std::max(notes.back().len, 1.0);
+        for (size_t i = 0; i < lens.size(); i++) {
+            double beat = at;
+            at += lens[i];
+            int bar = (int)(beat / u.beats);
+            bool strong = std::fmod(beat - bar * u.beats, 2.0) < 1e-9;
+            if (i > 0) d += (limb == 1 ? -steps[i % steps.size()] : steps[i % steps.size()]);
+            if (strong) d = NearestChordTone(chords[bar], d);
+            d = std::clamp(d, 3, 13);
+            bool last = limb == 3 && i + 1 == lens.size();
+            if (last) d = resolve ? 7 : NearestChordTone(chords[7], d);
+            bool rest = !strong && !last && r.Unit() < 0.1;
+            if (!rest) notes.push_back({beat, lens[i], d});
+        }
     }
     return notes;
 }
@@ -237,16 +267,19 @@ void MakeTune(int t) {
     for (int s = 0; s < sections; s++) {
         bool b = s % 4 == 2;
         const int* chords = b ? u.chordsB : u.chords;
-        // Melody, varied a little on repeats; the first section is calmer.
+        // Melody. The loop opens with four bars of accompaniment alone, and every fourth
+        // section adds a second voice a third below the tune.
         const std::vector<Note>& ph = b ? phraseB : phraseA;
-        Rng vary(u.seed * 31 + s);
+        bool harmony = s % 4 == 3;
         for (const Note& n : ph) {
-            if (s == 0 && vary.Unit() < 0.3) continue;
+            if (s == 0 && n.at < 4 * u.beats) continue;
             int bar = s * 8 + (int)(n.at / u.beats);
             double beat = std::fmod(n.at, (double)u.beats);
-            int deg = n.degree + ((s % 4 == 3 && vary.Unit() < 0.25) ? 2 : 0);
             double vel = u.leadLevel * (std::fmod(beat, 1.0) < 1e-9 ? 1.0 : 0.8);
-            RenderNote(mix, rate, at(bar, beat), u.lead, MidiHz(Degree(u, deg) - 12 + u.leadOctave), n.len * beatSec * 0.85, vel, rng);
+            double hold = n.len * beatSec * 0.85;
+            RenderNote(mix, rate, at(bar, beat), u.lead, MidiHz(Degree(u, n.degree) - 12 + u.leadOctave), hold, vel, rng);
+            if (harmony)
+                RenderNote(mix, rate, at(bar, beat), u.comp, MidiHz(Degree(u, n.degree - 2) - 12 + u.leadOctave), hold, vel * 0.45, rng);
         }
         for (int k = 0; k < 8; k++) {
             int bar = s * 8 + k;
@@ -320,6 +353,14 @@ void MakeTune(int t) {
                 RenderNote(mix, rate, at(bar, 2), Kick, 0, 0, dl * 0.5, rng);
                 break;
             default: break;
+            }
+            // A little fill on the last beat of every section.
+            if (k == 7 && u.drums) {
+                Voice fill = u.drums == 3 ? Tom : u.drums == 2 || u.drums == 4 ? Block : Snare;
+                for (int e = 0; e < 4; e++) {
+                    double hz = fill == Tom ? 140 - e * 20 : 1200 - e * 150;
+                    RenderNote(mix, rate, at(bar, u.beats - 1 + e * 0.25), fill, hz, 0, dl * (0.3 + 0.12 * e), rng);
+                }
             }
         }
     }
