@@ -199,9 +199,9 @@ void MakeSmallPack(int pack) {
         }
         case 2: DrawStarToken(cr, i); break;
         case 3:
-            if (i % 3 == 0) Smoke(cr, 1.0 - 0.1 * i / 3, Hex(0x8a7a7a), 300 + k);
+            if (i % 3 == 0) Smoke(cr, 1.0 - 0.1 * i / 3, Hex(0xb8a8a4), 300 + k);
             else if (i % 3 == 1) Ember(cr, i % 4);
-            else CloudPiece(cr, Hex(0x9a8a8a), Hex(0x4a3a3a), 0.95, 330 + k);
+            else CloudPiece(cr, Hex(0xd0c4bc), Hex(0x7a6a66), 0.95, 330 + k);
             break;
         case 4:
             if (i % 2 == 0) Snowflake(cr, i / 2);

@@ -15,7 +15,7 @@ void RenderNote(std::vector<float>& out, int rate, long start, Voice voice, doub
     }
     long len = (long)((hold + tail) * rate);
     double ph = 0, mph = 0, noise = 0;
-    OnePole lp(voice == Hat ? 6000 : 2500, rate);
+    OnePole lp(voice == Hat ? 6000 : 2500, rate), soft(voice == Hat ? 9000 : voice == Flute ? 2500 : 6000, rate);
     for (long i = 0; i < len; i++) {
         double t = (double)i / rate;
         double rel = t < hold ? 1.0 : std::exp(-(t - hold) / 0.06);   // release after the hold
@@ -56,8 +56,8 @@ void RenderNote(std::vector<float>& out, int rate, long start, Voice voice, doub
         }
         case Flute: {
             ph += TwoPi * hz * (1 + 0.006 * std::sin(TwoPi * 5.5 * t) * std::min(1.0, t / 0.3)) / rate;
-            noise = lp.Low(rng.Unit() * 2 - 1);
-            v = (std::sin(ph) + 0.15 * std::sin(2 * ph) + 0.1 * noise) * std::min(1.0, t / 0.04) * rel;
+            noise = soft.Low(lp.Low(rng.Unit() * 2 - 1));   // a breath at the start of the note
+            v = (std::sin(ph) + 0.15 * std::sin(2 * ph) + noise * (0.01 + 0.25 * std::exp(-t * 25))) * std::min(1.0, t / 0.04) * rel;
             break;
         }
         case Reed: {  // odd harmonics with a bleating vibrato
@@ -79,12 +79,12 @@ void RenderNote(std::vector<float>& out, int rate, long start, Voice voice, doub
         case Snare: {
             ph += TwoPi * 190 / rate;
             double w = rng.Unit() * 2 - 1;
-            v = (0.5 * std::sin(ph) * std::exp(-t * 30) + (w - lp.Low(w)) * 0.8 * std::exp(-t * 18)) * std::min(1.0, t / 0.001);
+            v = (0.5 * std::sin(ph) * std::exp(-t * 30) + soft.Low(w - lp.Low(w)) * 0.8 * std::exp(-t * 20)) * std::min(1.0, t / 0.001);
             break;
         }
         case Hat: {
             double w = rng.Unit() * 2 - 1;
-            v = (w - lp.Low(w)) * std::exp(-t * 45) * std::min(1.0, t / 0.001);
+            v = 0.5 * soft.Low(w - lp.Low(w)) * std::exp(-t * 60) * std::min(1.0, t / 0.001);
             break;
         }
         case Block: {
