@@ -58,11 +58,10 @@ static Tune Define(int t) {
         copy(u.mode, Mixolydian);
         break;
     default:  // gracious: stately, B flat major, harpsichord and organ
-        u = {"gracious", 84, 4, 58, {}, {0, 3, 4, 0, 5, 1, 4, 0}, {3, 0, 1, 4, 5, 3, 4, 4}, Harpsi, Organ, Bass, 0, 1, 0.0, 0.5, 0.25, 0.55, 0.25, 12, 77};
+        u = {"gracious", 84, 4, 58, {}, {0, 3, 4, 0, 5, 1, 4, 0}, {3, 0, 1, 4, 5, 3, 4, 4}, Harpsi, Organ, Bass, 0, 0, 0.0, 0.5, 0.25, 0.55, 0.25, 12, 77};
         copy(u.mode, Major);
         break;
     }
-    if (t == 7) u.drums = 0;
     return u;
 }
 
