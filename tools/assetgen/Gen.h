@@ -99,8 +99,8 @@ void DrawSpikeBall(cairo_t* cr, int variant);
 void DrawStarToken(cairo_t* cr, int v);
 
 // ---- the list of every file ------------------------------------------------------------------
-struct ImageSpec { const char* path; int frameW, frameH, frames; };
-extern const ImageSpec G_Images[];
+struct SheetInfo { const char* path; int frameW, frameH, frames; };
+extern const SheetInfo G_Images[];
 extern const int G_ImageCount;
 extern const char* const G_Wavs[];
 extern const int G_WavCount;

@@ -12,7 +12,7 @@
 #include <vector>
 #include "Gen.h"
 
-const ImageSpec G_Images[] = {
+const SheetInfo G_Images[] = {
     {"543/tuvet.png", 512, 512, 1},          {"543/spike.png", 512, 512, 4},
     {"543/elements.png", 256, 256, 16},      {"543/goal.png", 512, 512, 1},
     {"543/small_001.png", 256, 256, 16},     {"543/small_002.png", 256, 256, 16},

@@ -14,7 +14,7 @@ static int Fail(const std::string& what) {
     return 1;
 }
 
-static int CheckImage(const std::string& folder, const ImageSpec& s) {
+static int CheckImage(const std::string& folder, const SheetInfo& s) {
     std::string path = folder + "/" + s.path;
     cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
     int bad = 0;
