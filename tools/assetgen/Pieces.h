@@ -1,0 +1,15 @@
+// The hanging sky pieces at 256-px scale, centred on the origin, shared by the small packs.
+#pragma once
+#include "Gen.h"
+
+void CloudPiece(cairo_t* cr, Rgb top, Rgb bottom, double scale, uint64_t seed);
+void Bird(cairo_t* cr, Rgb c, double flap);
+void Smoke(cairo_t* cr, double scale, Rgb c, uint64_t seed);
+void Ember(cairo_t* cr, int k);
+void Snowflake(cairo_t* cr, int k);
+void Crystal(cairo_t* cr, int k);
+void Scarab(cairo_t* cr);
+void Ankh(cairo_t* cr);
+void EyeGlyph(cairo_t* cr);
+void Leaf(cairo_t* cr, Rgb c, double bend);
+void Acorn(cairo_t* cr);

@@ -1,0 +1,159 @@
+// Greyscale sheets the library tints when it draws them (the pause and credits rings, the
+// particle shapes) and the loaded-but-unused badge sheet and score board backing.
+#include <cmath>
+#include "Gen.h"
+
+// ---- rings (greyscale: the credits tint them) --------------------------------------------------
+void MakeCircles() {
+    cairo_surface_t* s = NewSheet(512, 512);
+    cairo_t* cr = cairo_create(s);
+    // 0 sunburst of 16 petals, lopsided so the turn and the flip show.
+    AtFrame(cr, 0, 2, 256, 256);
+    for (int i = 0; i < 16; i++) {
+        double a = i * M_PI / 8;
+        double r1 = (i % 4 == 0) ? 126 : 108;
+        cairo_save(cr);
+        cairo_rotate(cr, a);
+        cairo_move_to(cr, 58, -8);
+        cairo_curve_to(cr, 80, -20, r1 - 10, -10, r1, 0);
+        cairo_curve_to(cr, r1 - 10, 10, 80, 14, 58, 8);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, i % 4 == 0 ? 1.0 : 0.7);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    Circle(cr, 0, 0, 52);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // 1 thin dashed ring.
+    AtFrame(cr, 1, 2, 256, 256);
+    double dashes[] = {40, 14, 10, 14};
+    cairo_set_dash(cr, dashes, 4, 0);
+    Circle(cr, 0, 0, 118);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // 2 thicker notched ring, radius 110..126.
+    AtFrame(cr, 2, 2, 256, 256);
+    for (int i = 0; i < 12; i++) {
+        double a0 = i * M_PI / 6 + 0.05, a1 = (i + 1) * M_PI / 6 - (i % 3 == 0 ? 0.18 : 0.05);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 126, a0, a1);
+        cairo_arc_negative(cr, 0, 0, 110, a1, a0);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill(cr);
+    }
+    // 3 soft glow disc.
+    AtFrame(cr, 3, 2, 256, 256);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 126);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.5);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    Circle(cr, 0, 0, 126);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_destroy(cr);
+    SavePng(s, "common/circle.png");
+}
+
+// ---- particle sheets (white, tinted when drawn) --------------------------------------------------
+void MakeParticles() {
+    const char* names[5] = {"common/part-shapefull.png", "common/parts_shape.png", "common/parts_smoke.png",
+                            "common/parts_cluster.png", "common/parts_stars.png"};
+    for (int sheet = 0; sheet < 5; sheet++) {
+        cairo_surface_t* s = NewSheet(128, 128);
+        cairo_t* cr = cairo_create(s);
+        Rng r(700 + sheet);
+        for (int k = 0; k < 16; k++) {
+            AtFrame(cr, k, 4, 32, 32);
+            cairo_rotate(cr, k * 0.7);
+            switch (sheet) {
+            case 0: {  // solid debris: little shards
+                int n = 3 + k % 4;
+                cairo_new_path(cr);
+                for (int i = 0; i < n; i++) {
+                    double a = 2 * M_PI * i / n, rad = r.Range(6, 12);
+                    cairo_line_to(cr, rad * std::cos(a), rad * std::sin(a));
+                }
+                cairo_close_path(cr);
+                SetRgb(cr, {1, 1, 1});
+                cairo_fill(cr);
+                break;
+            }
+            case 1:  // sparks
+                StarPath(cr, 0, 0, 4, 2.5, 13 - k % 4, 0);
+                SetRgb(cr, {1, 1, 1});
+                cairo_fill(cr);
+                break;
+            case 2: {  // soft smoke puffs
+                cairo_pattern_t* p = cairo_pattern_create_radial(r.Range(-2, 2), r.Range(-2, 2), 0, 0, 0, 14);
+                cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.9);
+                cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+                cairo_set_source(cr, p);
+                Circle(cr, 0, 0, 14);
+                cairo_fill(cr);
+                cairo_pattern_destroy(p);
+                break;
+            }
+            case 3:  // clusters of dots
+                for (int i = 0; i < 4; i++) {
+                    Circle(cr, r.Range(-8, 8), r.Range(-8, 8), r.Range(2, 4.5));
+                    SetRgb(cr, {1, 1, 1});
+                    cairo_fill(cr);
+                }
+                break;
+            default:
+                StarPath(cr, 0, 0, 5, 5, 12, -M_PI / 2);
+                SetRgb(cr, {1, 1, 1});
+                cairo_fill(cr);
+                break;
+            }
+        }
+        cairo_destroy(cr);
+        SavePng(s, names[sheet]);
+    }
+}
+
+// ---- badge sheet: 64 medallions ---------------------------------------------------------------
+void MakeBadges() {
+    cairo_surface_t* s = NewSheet(512, 512);
+    cairo_t* cr = cairo_create(s);
+    UseFace(cr, SansBold, 20);
+    for (int k = 0; k < 64; k++) {
+        AtFrame(cr, k, 8, 64, 64);
+        Rgb c = Mix(Hex(0xd8383a), Hex(0x3a6ad0), (k % 8) / 7.0);
+        c = Mix(c, Hex(0xffd84a), (k / 8) / 14.0);
+        Circle(cr, 0, 0, 26);
+        FillShaded(cr, Shade(c, 1.3), Shade(c, 0.7), -26, 26, 4);
+        StarPath(cr, 0, 0, 5 + k % 3, 8, 18, -M_PI / 2);
+        SetRgb(cr, {1, 1, 1}, 0.35);
+        cairo_fill(cr);
+        char num[4];
+        std::snprintf(num, sizeof num, "%d", k + 1);
+        TextPathCentred(cr, num, 0, 0);
+        SetRgb(cr, Ink);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke_preserve(cr);
+        SetRgb(cr, {1, 1, 1});
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    SavePng(s, "543/BadgesA.png");
+}
+
+void MakeScoreboard() {
+    cairo_surface_t* s = NewSheet(256, 256);
+    cairo_t* cr = cairo_create(s);
+    RoundRect(cr, 8, 8, 240, 240, 28);
+    cairo_set_source_rgba(cr, 0.08, 0.06, 0.12, 0.85);
+    cairo_fill_preserve(cr);
+    SetRgb(cr, Brass);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    SavePng(s, "common/scoreboard.png");
+}
