@@ -8,11 +8,11 @@
 
 namespace {
 
-struct Ink { int left = 64, right = -1, top = 64, bottom = -1; bool Empty() const { return right < 0; } };
+struct GlyphInk { int left = 64, right = -1, top = 64, bottom = -1; bool Empty() const { return right < 0; } };
 
 // Bounds of the pixels at least half opaque in frame f.
-Ink InkOf(const Image* font, int f) {
-    Ink k;
+GlyphInk InkOf(const Image* font, int f) {
+    GlyphInk k;
     for (int y = 0; y < 64; y++)
         for (int x = 0; x < 64; x++) {
             size_t at = ((size_t)(font->FrameY(f) + y) * font->sheetW + font->FrameX(f) + x) * 4 + 3;
@@ -28,24 +28,22 @@ const Image* Font() {
     return LoadImage("common/bandwidth.png", 64, 64, 128, 1);
 }
 
-// Ink extent on screen of a line laid out as the text routine does at size 1: a leading
-// space, each glyph centred on the pen, the pen advancing by the table; the alignment shift
-// uses the measured width, which leaves out the last character.
+// Ink extent on screen of a line drawn by the text routine at size 1: every recorded glyph's
+// frame is centred on its x, so its ink spans x - 32 + left .. x - 32 + right.
 struct Span { double left, right; };
-Span LineInk(const Image* font, const char* text, double x, double align) {
-    std::string t = std::string(" ") + text;
-    int measured = 0;
-    for (size_t i = 0; i + 1 < t.size(); i++) measured += VELK_FontKern[t[i] - 32];
-    double pen = x - measured * align / 2;
+Span LineInk(const Image* font, const char* text, float x, float align) {
+    VELK_Font = 99;
+    VELK_ImgD[99] = 128;
+    Sprtup = 0;
+    ResetDraw();
+    Text(x, 300, text, align, 1, 0, 0);
     Span s{1e9, -1e9};
-    for (char c : t) {
-        int f = c - 32;
-        if (f > 0) {
-            Ink k = InkOf(font, f);
-            s.left = std::min(s.left, pen - 32 + k.left);
-            s.right = std::max(s.right, pen - 32 + k.right + 1);
-        }
-        pen += VELK_FontKern[f];
+    for (int i = 0; i < Sprtup; i++) {
+        const float* r = &VELK_Draw[i * CMD_FLOATS];
+        GlyphInk k = InkOf(font, (int)r[13]);
+        if (k.Empty()) continue;
+        s.left = std::min(s.left, (double)r[11] - 32 + k.left);
+        s.right = std::max(s.right, (double)r[11] - 32 + k.right + 1);
     }
     return s;
 }
@@ -57,7 +55,7 @@ TEST(AssetsFont, EveryGlyphFitsItsAdvanceFromOneStartColumn) {
     ASSERT_NE(font, nullptr);
     for (int code = 33; code <= 126; code++) {
         SCOPED_TRACE(std::string("glyph ") + (char)code);
-        Ink k = InkOf(font, code - 32);
+        GlyphInk k = InkOf(font, code - 32);
         ASSERT_FALSE(k.Empty());
         int width = k.right - k.left + 1;
         EXPECT_LT(width, VELK_FontKern[code - 32]);   // a gap to the next glyph
@@ -98,7 +96,7 @@ TEST(AssetsFont, BlankAndIconFrames) {
     for (int f : {0, 95, 111, 125, 126, 127}) EXPECT_TRUE(InkOf(font, f).Empty()) << f;
     for (int f = 96; f <= 124; f++) {
         if (f == 111) continue;
-        Ink k = InkOf(font, f);
+        GlyphInk k = InkOf(font, f);
         ASSERT_FALSE(k.Empty()) << f;
         EXPECT_GE(k.left, 10) << f;     // icons sit in columns 12..60, rows 8..56
         EXPECT_LE(k.right, 61) << f;
