@@ -1,9 +1,12 @@
-// Test support: asks another program's window to close the way a window manager's close
-// button does (a WM_DELETE_WINDOW message), which Xvfb has no window manager to send.
+// Test support on X11: the window's id (for xdotool), and asking a program's window to close
+// the way a window manager's close button does (a WM_DELETE_WINDOW message), which Xvfb has
+// no window manager to send.
 #include "Glfw.h"
 // After our headers: Xlib defines macros such as Status.
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3.h>
+#include <GLFW/glfw3native.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -54,3 +57,5 @@ bool I_RequestClose(long pid) {
     XCloseDisplay(display);
     return window != 0;
 }
+
+unsigned long I_WindowId() { return I_Window() ? (unsigned long)glfwGetX11Window(I_Window()) : 0; }
