@@ -56,3 +56,5 @@ bool I_WritePng(const std::string& path, int w, int h, int channels, const uint8
 // Sends the window of process pid the window manager's close message; false when no such window.
 bool I_RequestClose(long pid);
 unsigned long I_WindowId();      // the X11 window of our window, 0 when none
+// Gives the keyboard focus to our window, or takes it away from every window.
+void I_MoveFocus(bool toOurWindow);

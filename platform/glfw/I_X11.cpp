@@ -59,3 +59,12 @@ bool I_RequestClose(long pid) {
 }
 
 unsigned long I_WindowId() { return I_Window() ? (unsigned long)glfwGetX11Window(I_Window()) : 0; }
+
+void I_MoveFocus(bool toOurWindow) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    Window target = toOurWindow ? (Window)I_WindowId() : None;
+    XSetInputFocus(display, target, RevertToNone, CurrentTime);
+    XFlush(display);
+    XCloseDisplay(display);
+}

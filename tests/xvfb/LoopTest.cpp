@@ -84,6 +84,34 @@ struct F4App : LoopApp {
     }
 };
 
+// Loses the focus after the first update, watches ten renders without it, then gets it back.
+struct FocusApp : LoopApp {
+    int updatesAtLoss = -1, updatesWhileAway = -1, resumes = 0, rendersAway = 0, updatesAtResume = -1;
+    int OnUpdate() override {
+        updates++;
+        if (updates == 1) {
+            updatesAtLoss = updates;
+            I_MoveFocus(false);
+        }
+        if (resumes > 0 && updates >= updatesAtResume + 3) CloseOwnWindow();
+        if (updates == 600) CloseOwnWindow();
+        return 0;
+    }
+    int OnRender() override {
+        renders++;
+        if (updatesAtLoss > 0 && resumes == 0 && !I_WindowFocused() && ++rendersAway == 10) {
+            updatesWhileAway = updates - updatesAtLoss;
+            I_MoveFocus(true);
+        }
+        return 0;
+    }
+    int OnResume() override {
+        resumes++;
+        updatesAtResume = updates;
+        return 0;
+    }
+};
+
 void RunF4App() {
     if (!I_OpenWindow(320, 240)) std::exit(2);
     static F4App app;
@@ -128,6 +156,19 @@ TEST(Loop, NoUpdatesBeforeTheRateIsSet) {
     EXPECT_EQ(I_RunLoop(), 0);
     EXPECT_EQ(app.updates, 0);
     EXPECT_EQ(app.renders, 20);
+    I_CloseWindow();
+}
+
+TEST(Loop, FocusLossSuspendsUpdatesAndRegainingItCallsOnResume) {
+    ASSERT_TRUE(I_OpenWindow(320, 240));
+    FocusApp app;
+    app.New();
+    SetUpdateRate(60);
+    EXPECT_EQ(I_RunLoop(), 0);
+    EXPECT_EQ(app.rendersAway, 10);
+    EXPECT_EQ(app.updatesWhileAway, 0);
+    EXPECT_EQ(app.resumes, 1);
+    EXPECT_GE(app.updates, app.updatesAtResume + 3);
     I_CloseWindow();
 }
 
