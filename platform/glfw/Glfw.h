@@ -29,6 +29,7 @@ GLFWwindow* I_Window();
 bool I_WindowFocused();
 bool I_WindowIconified();
 void I_WindowSize(int& w, int& h);   // in screen coordinates (cursor positions use them)
+void I_SwapAndPoll();            // shows the back buffer and takes in the window system's events
 
 // ---- Renderer (I_Render.cpp) --------------------------------------------------------------------
 void I_InitRenderer();           // after the context exists: white texture, GL state

@@ -92,6 +92,12 @@ void I_CloseWindow() {
 }
 
 GLFWwindow* I_Window() { return window; }
+
+void I_SwapAndPoll() {
+    if (!window) return;
+    glfwSwapBuffers(window);
+    glfwPollEvents();
+}
 bool I_WindowFocused() { return focused; }
 bool I_WindowIconified() { return iconified; }
 
