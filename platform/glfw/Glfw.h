@@ -24,7 +24,7 @@ double I_Seconds();              // monotonic seconds since start
 // glfwInit plus a centred, titled window with an OpenGL 2.1 context and vsync; false after
 // printing why not (no display, no OpenGL).
 bool I_OpenWindow(int width, int height);
-void I_CloseWindow();            // destroys the window and ends GLFW; safe to call twice
+void I_CloseWindow();            // destroys the window; safe to call twice
 GLFWwindow* I_Window();
 bool I_WindowFocused();
 bool I_WindowIconified();

@@ -5,7 +5,6 @@
 #include "Glfw.h"
 
 static GLFWwindow* window = nullptr;
-static bool glfwReady = false;
 static bool focused = true;
 static bool iconified = false;
 static int fbW = 0, fbH = 0;       // framebuffer pixels
@@ -52,7 +51,6 @@ bool I_OpenWindow(int width, int height) {
         std::fprintf(stderr, "Driftmoor: cannot open a window: no usable display (is DISPLAY set?)\n");
         return false;
     }
-    glfwReady = true;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 1);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
@@ -84,11 +82,11 @@ bool I_OpenWindow(int width, int height) {
     return true;
 }
 
+// GLFW itself stays initialised until the process ends: glfwTerminate would unload the OpenGL
+// driver, whose own unreleased memory leak checkers then report as ours.
 void I_CloseWindow() {
     if (window) glfwDestroyWindow(window);
     window = nullptr;
-    if (glfwReady) glfwTerminate();
-    glfwReady = false;
 }
 
 GLFWwindow* I_Window() { return window; }

@@ -15,11 +15,20 @@ void SendKey(const char* key) {
 
 void CloseOwnWindow() { EXPECT_TRUE(I_RequestClose((long)getpid())); }
 
+// Every app ends its loop after 30 s whatever happens, so a broken loop fails instead of hanging.
 class LoopApp : public App {
 public:
     int updates = 0, renders = 0;
+    double deadline = I_Seconds() + 30;
+    void GiveUpWhenLate() {
+        if (deadline > 0 && I_Seconds() > deadline) {
+            deadline = 0;
+            CloseOwnWindow();
+        }
+    }
     int OnRender() override {
         renders++;
+        GiveUpWhenLate();
         return 0;
     }
 };
@@ -40,7 +49,6 @@ struct TapApp : LoopApp {
             phase = 2;
             CloseOwnWindow();
         }
-        if (updates == 600) CloseOwnWindow();   // the key never arrived: give up
         return 0;
     }
 };
@@ -56,6 +64,7 @@ struct SlowApp : LoopApp {
     }
     int OnRender() override {
         renders++;
+        GiveUpWhenLate();
         if (sinceRender > mostBetweenRenders) mostBetweenRenders = sinceRender;
         sinceRender = 0;
         return 0;
@@ -69,6 +78,7 @@ struct IdleApp : LoopApp {
     }
     int OnRender() override {
         renders++;
+        GiveUpWhenLate();
         if (renders == 20) CloseOwnWindow();
         return 0;
     }
@@ -79,7 +89,10 @@ struct F4App : LoopApp {
         updates++;
         if (updates == 1) SendKey("F4");
         if (KeyHit(115)) Error("");
-        if (updates == 600) Error("F4 never arrived");
+        return 0;
+    }
+    int OnRender() override {
+        if (I_Seconds() > deadline) Error("F4 never arrived");
         return 0;
     }
 };
@@ -94,11 +107,11 @@ struct FocusApp : LoopApp {
             I_MoveFocus(false);
         }
         if (resumes > 0 && updates >= updatesAtResume + 3) CloseOwnWindow();
-        if (updates == 600) CloseOwnWindow();
         return 0;
     }
     int OnRender() override {
         renders++;
+        GiveUpWhenLate();
         if (updatesAtLoss > 0 && resumes == 0 && !I_WindowFocused() && ++rendersAway == 10) {
             updatesWhileAway = updates - updatesAtLoss;
             I_MoveFocus(true);
