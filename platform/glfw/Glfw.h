@@ -1,6 +1,6 @@
 // Inside the GLFW backend only: how its files (entry and loop, window, renderer, input,
-// clock, saved state, capture) reach each other, plus the few hooks that the tests and
-// benchmarks of the real renderer use in place of the game's own loop.
+// clock, saved state, capture, X11 test support) reach each other, plus the few hooks that
+// the tests and benchmarks of the real renderer use in place of the game's own loop.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -53,6 +53,7 @@ void I_InputUpdated();           // after each update: key and button hits start
 // The back buffer as RGB, top row first.
 void I_ReadPixels(std::vector<uint8_t>& rgb, int& w, int& h);
 bool I_WritePng(const std::string& path, int w, int h, int channels, const uint8_t* pixels);
+
 // ---- X11 (I_X11.cpp): test support ----------------------------------------------------------------
 // Sends the window of process pid the window manager's close message; false when no such window.
 bool I_RequestClose(long pid);

@@ -1,5 +1,5 @@
 // The window: size in framebuffer pixels, desktop mode, the switch to full screen and back,
-// and the left button as touch point 0.
+// and the left button and the pointer as touch point 0.
 #include <unistd.h>
 #include "XvfbSupport.h"
 #include "Velk.h"
@@ -44,8 +44,8 @@ TEST(Window, OpensAt640x480AndFlipsToDesktopFullScreenAndBack) {
 
 TEST(Window, ShortClickIsTouchZeroAndLeftButtonForOneUpdate) {
     ASSERT_TRUE(I_OpenWindow(320, 240));
-    std::string command = "xdotool click --window " + std::to_string(I_WindowId()) + " 1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string id = std::to_string(I_WindowId());
+    ASSERT_EQ(std::system(("xdotool mousemove --window " + id + " 100 50 click --window " + id + " 1").c_str()), 0);
     int down = 0;
     for (int i = 0; i < 200 && !down; i++) {
         I_SwapAndPoll();
@@ -54,6 +54,10 @@ TEST(Window, ShortClickIsTouchZeroAndLeftButtonForOneUpdate) {
     }
     EXPECT_EQ(down, 1);
     EXPECT_EQ(TouchDown(0), 1);
+    EXPECT_EQ(MouseX(), 100.0f);
+    EXPECT_EQ(MouseY(), 50.0f);
+    EXPECT_EQ(TouchX(0), 100.0f);
+    EXPECT_EQ(TouchY(0), 50.0f);
     EXPECT_EQ(MouseDown(1), 0);
     EXPECT_EQ(TouchDown(1), 0);
     I_InputUpdated();   // the update that saw the click has ended; the button is up again
