@@ -1,0 +1,41 @@
+// Desktop backend: the clock, the date, the update rate and the ways the program ends.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include "Glfw.h"
+
+using Clock = std::chrono::steady_clock;
+static const Clock::time_point startTime = Clock::now();
+static int updateRate = 0;
+
+double I_Seconds() { return std::chrono::duration<double>(Clock::now() - startTime).count(); }
+
+int Millisecs() {
+    return (int)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
+}
+
+std::array<int, 7> GetDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
+}
+
+void SetUpdateRate(int hz) { updateRate = hz > 0 ? hz : 0; }
+int UpdateRate() { return updateRate; }
+
+void I_Exit(int status) {
+    // HTTP first: its requests may still be running and must not hold the exit up.
+    I_StopHttp();
+    I_StopAudio();
+    I_CloseWindow();
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+void Error(const String& message) {
+    if (message.Length() == 0) I_Exit(0);
+    std::fprintf(stderr, "%s\n", message.ToUtf8().c_str());
+    I_Exit(-1);
+}

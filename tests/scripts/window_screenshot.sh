@@ -1,0 +1,47 @@
+#!/bin/bash
+# The real executable under Xvfb: its 640 x 480 window opens centred, titled Driftmoor, a
+# screenshot shows what it drew (the loading picture's backdrop fills the window once loading
+# has run), and F4 ends it with status 0.
+# Usage: bash window_screenshot.sh EXE BUILD_DIR
+set -u
+exe=$1
+build=$2
+fail() { echo "FAIL: $*"; [ -f "$tmp/err" ] && cat "$tmp/err"; exit 1; }
+
+tmp=$(mktemp -d)
+pid=
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+XDG_DATA_HOME=$tmp "$exe" 2>"$tmp/err" &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
+[ -n "$wid" ] || fail "no window appeared"
+sleep 2   # loading takes 66 updates, a little over a second
+
+name=$(xdotool getwindowname "$wid")
+[ "$name" = "Driftmoor" ] || fail "window title is '$name'"
+read -r screenW screenH < <(xdotool getdisplaygeometry)
+geometry=$(xdotool getwindowgeometry "$wid")
+echo "$geometry" | grep -q "Geometry: 640x480" || fail "window size: $geometry"
+x=$(( (screenW - 640) / 2 ))
+y=$(( (screenH - 480) / 2 ))
+echo "$geometry" | grep -q "Position: $x,$y " || fail "window not centred at $x,$y: $geometry"
+
+xwd -root -silent | convert xwd:- "$tmp/shot.png" || fail "no screenshot"
+cp "$tmp/shot.png" "$build/screenshot-window.png"   # kept for a look by hand
+# The loading picture's backdrop, 180 160 120, fills the window edge to edge.
+for corner in "+$((x + 2))+$((y + 2))" "+$((x + 637))+$((y + 477))"; do
+  pixel=$(convert "$tmp/shot.png" -crop "1x1$corner" +repage -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
+  [ "$pixel" = "180 160 120" ] || fail "window corner $corner is '$pixel', not the loading backdrop"
+done
+kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
+
+xdotool key --window "$wid" F4
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "F4 did not end the game"
+wait "$pid"
+status=$?
+pid=
+[ "$status" = "0" ] || fail "F4 ended the game with status $status"
+echo "ok"

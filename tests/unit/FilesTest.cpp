@@ -1,0 +1,92 @@
+// The saved state's file location and the crash-safe writer.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <cstdlib>
+#include <string>
+#include "Internal.h"
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override {
+        char name[] = "/tmp/driftmoor-files-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+    }
+    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0); }
+    static bool Exists(const std::string& path) {
+        struct stat info{};
+        return stat(path.c_str(), &info) == 0;
+    }
+    static std::string Read(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(I_ReadFile(path, text));
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST(SaveFilePath, FollowsXdgDataHomeElseHome) {
+    struct Case {
+        const char* xdg;   // null: unset
+        const char* home;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"/data/me", "/home/me", "/data/me/driftmoor/state.txt"},
+        {nullptr, "/home/me", "/home/me/.local/share/driftmoor/state.txt"},
+        {"", "/home/me", "/home/me/.local/share/driftmoor/state.txt"},
+        {"relative/dir", "/home/me", "/home/me/.local/share/driftmoor/state.txt"},   // XDG paths must be absolute
+    };
+    for (const Case& c : cases) {
+        if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
+        else unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(I_SaveFilePath(), c.want) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST_F(Files, WritesIntoNewFoldersAndReplacesWholeFiles) {
+    std::string path = dir + "/a/b/state.txt";
+    ASSERT_TRUE(I_WriteFileAtomic(path, "first save, rather long"));
+    EXPECT_EQ(Read(path), "first save, rather long");
+    ASSERT_TRUE(I_WriteFileAtomic(path, "second"));
+    EXPECT_EQ(Read(path), "second");
+    ASSERT_TRUE(I_WriteFileAtomic(path, ""));
+    EXPECT_EQ(Read(path), "");
+    EXPECT_FALSE(Exists(path + ".tmp"));
+}
+
+TEST_F(Files, LeftoverTempFileFromACrashIsHarmless) {
+    std::string path = dir + "/state.txt";
+    ASSERT_TRUE(I_WriteFileAtomic(path + ".tmp", "torn write from a crash, longer than the next one"));
+    ASSERT_TRUE(I_WriteFileAtomic(path, "whole"));
+    EXPECT_EQ(Read(path), "whole");
+    EXPECT_FALSE(Exists(path + ".tmp"));
+}
+
+TEST_F(Files, AFailedWriteKeepsThePreviousFile) {
+    std::string path = dir + "/state.txt";
+    ASSERT_TRUE(I_WriteFileAtomic(path, "kept"));
+    // The temp file cannot be made: a folder is in its place.
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    EXPECT_FALSE(I_WriteFileAtomic(path, "lost"));
+    EXPECT_EQ(Read(path), "kept");
+    // The target is a folder: the rename fails and the temp file is removed.
+    std::string folder = dir + "/folder";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((folder + "/inner").c_str(), 0755), 0);
+    EXPECT_FALSE(I_WriteFileAtomic(folder, "x"));
+    EXPECT_TRUE(Exists(folder + "/inner"));
+    EXPECT_FALSE(Exists(folder + ".tmp"));
+}
+
+TEST_F(Files, AFileInThePathIsAFailureNotACrash) {
+    ASSERT_TRUE(I_WriteFileAtomic(dir + "/plain", "a file"));
+    EXPECT_FALSE(I_WriteFileAtomic(dir + "/plain/state.txt", "x"));
+    std::string text;
+    EXPECT_FALSE(I_ReadFile(dir + "/missing.txt", text));
+}
