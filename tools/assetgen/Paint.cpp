@@ -49,34 +49,31 @@ const Rgb Ink = Hex(0x24160f);
 const Rgb Brass = Hex(0xe0b040);
 const Rgb Cream = Hex(0xfff3d6);
 
+// Fills the current path with the current source, then outlines it in ink when line > 0.
+static void FillAndOutline(cairo_t* cr, double line) {
+    if (line > 0) {
+        cairo_fill_preserve(cr);
+        SetRgb(cr, Ink);
+        cairo_set_line_width(cr, line);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+}
+
 void FillShaded(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double line) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, p);
-    if (line > 0) {
-        cairo_fill_preserve(cr);
-        SetRgb(cr, Ink);
-        cairo_set_line_width(cr, line);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
-    }
+    FillAndOutline(cr, line);
     cairo_pattern_destroy(p);
 }
 
 void FillFlat(cairo_t* cr, Rgb c, double line) {
     SetRgb(cr, c);
-    if (line > 0) {
-        cairo_fill_preserve(cr);
-        SetRgb(cr, Ink);
-        cairo_set_line_width(cr, line);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
-    }
+    FillAndOutline(cr, line);
 }
 
 void Circle(cairo_t* cr, double x, double y, double r) {
