@@ -15,18 +15,23 @@
 
 namespace {
 
+// Binds the socket to a port the system picks on 127.0.0.1 and returns that port.
+int BindToFreeLoopbackPort(int fd) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, (sockaddr*)&a, sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, (sockaddr*)&a, &len);
+    return ntohs(a.sin_port);
+}
+
 // Serves each connection with one canned reply, or holds it open without a word.
 class Server {
 public:
     explicit Server(std::string reply, bool silent = false) : reply(std::move(reply)), silent(silent) {
         fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, (sockaddr*)&a, sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd, (sockaddr*)&a, &len);
-        port = ntohs(a.sin_port);
+        port = BindToFreeLoopbackPort(fd);
         listen(fd, 8);   // listening before the first request is sent
         worker = std::thread([this] { Run(); });
     }
@@ -93,14 +98,9 @@ private:
 // A port that nobody listens on.
 int ClosedPort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, (sockaddr*)&a, sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, (sockaddr*)&a, &len);
+    int port = BindToFreeLoopbackPort(fd);
     close(fd);
-    return ntohs(a.sin_port);
+    return port;
 }
 
 struct Listener : IOnHttpRequestComplete {

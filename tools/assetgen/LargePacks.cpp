@@ -175,19 +175,7 @@ void MakeFuzz() {
     // Haze, rows 380..940: soft wisps.
     for (int i = 0; i < 26; i++) {
         double x = r.Range(0, 1024), y = r.Range(440, 880), w = r.Range(120, 320), h = r.Range(22, 60);
-        for (int k = -1; k <= 1; k++) {
-            cairo_save(cr);
-            cairo_translate(cr, x + k * 1024, y);
-            cairo_scale(cr, w, h);
-            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
-            cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-            cairo_set_source(cr, p);
-            Circle(cr, 0, 0, 1);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-            cairo_restore(cr);
-        }
+        for (int k = -1; k <= 1; k++) Glint(cr, x + k * 1024, y, w, h, 0.55);   // wraps at the edges
     }
     cairo_destroy(cr);
     SavePng(s, "543/fuzz.png");
