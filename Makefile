@@ -17,6 +17,7 @@ test:
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
 		ctest --output-on-failure -j $(JOBS)
+	./scripts/fuzz.sh
 
 bench:
 	./scripts/setup.sh --tests
@@ -26,4 +27,4 @@ bench:
 	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/bench_render
 
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

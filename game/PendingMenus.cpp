@@ -1,4 +1,4 @@
-// Game methods whose files are still being written: they do nothing yet.
+// Menus, the return to the menu and online scores still being written: they do nothing yet.
 #include "MyGame.h"
 
 int MyGame::OnHttpRequestComplete(HttpRequest*) { return 0; }
@@ -11,7 +11,3 @@ int MyGame::Menu_A() { return 0; }
 int MyGame::Menu_A_Plus() { return 0; }
 int MyGame::MainMenu() { return 0; }
 int MyGame::GotoMenu() { return 0; }
-int MyGame::Background() { return 0; }
-int MyGame::Curtains(int) { return 0; }
-int MyGame::Game() { return 0; }
-int MyGame::GameOver_Tuvet() { return 0; }
