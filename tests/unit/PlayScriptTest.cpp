@@ -70,7 +70,7 @@ TEST(PlayScript, ThreeFailuresBringTheSkipIconAndATapStoresGrade5) {
         ASSERT_EQ(g.TuvetLeft, tries - 1);
     }
     // The skip icon hangs at the top centre; a click on it skips the level.
-    HL_Step(1);
+    while (plr[17] > 0) HL_Step(1);
     bool skipShown = false;
     for (int c = 0; c < HL_CallCount; c++)
         if (HL_Calls[c].op == HL_IMAGE && HL_Calls[c].image == VELK_Img[90] && HL_Calls[c].frame == 8) skipShown = true;
