@@ -1,6 +1,7 @@
 // Play through the real game on the headless backend: past the loading screen, a run of the
 // chosen level started the way the world page starts it, keys held, and the sounds heard.
 #pragma once
+#include <vector>
 #include <gtest/gtest.h>
 #include "Headless.h"
 #include "MyGame.h"
@@ -15,6 +16,7 @@ inline MyGame& Start(int level) {
     I_SetDataFolder(DRIFTMOOR_DATA);
     HL_Create();
     for (int& grade : VELK_Score) grade = 0;
+    VELK_Set[1] = 10;   // effects at full volume: a sound's volume is its own share
     while (VELK_Loader > 0) HL_Step(1);
     TheGame->LevIDT = level;
     VELK_MenuPos[6] = level;
@@ -66,6 +68,36 @@ inline float LastVolume(int slot) {
         if (after && c.op == HLA_VOLUME) v = c.value;
     }
     return v;
+}
+
+// Pins the camera at world x `x` for the next update.
+inline void Camera(float x) { scrx = aimx = x; }
+
+// World x of the goal post.
+inline float GoalX() { return (float)jscrw + 140 * (plr[71] + 2); }
+
+// Image commands of the last finished update for slot (and frame, unless -1), in order.
+inline std::vector<const float*> Images(int slot, int frame = -1) {
+    std::vector<const float*> found;
+    for (int c = 0; c < Bufferup; c++) {
+        const float* rec = &VELK_Buffer[c * CMD_FLOATS];
+        if (rec[9] == (float)CMD_IMAGE && rec[10] == (float)slot && (frame < 0 || rec[13] == (float)frame)) found.push_back(rec);
+    }
+    return found;
+}
+
+// The hit circles of the last update, as the debug display draws them (centre, diameter).
+struct Circle {
+    float x, y, d;
+};
+inline std::vector<Circle> Circles() {
+    std::vector<Circle> found;
+    for (int c = 0; c < Bufferup; c++) {
+        const float* rec = &VELK_Buffer[c * CMD_FLOATS];
+        if (rec[9] == (float)CMD_OVAL && rec[2] == 255 && rec[1] == 100)
+            found.push_back({rec[11] + rec[13] * 0.5f, rec[12] + rec[14] * 0.5f, rec[13]});
+    }
+    return found;
 }
 
 // The level-1 walk to the goal: segments of 8 updates, 0 walk, 1 walk with the jump held.
