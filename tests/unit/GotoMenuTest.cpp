@@ -52,6 +52,10 @@ TEST(GotoMenu, StopsTheTuneLocksTheKeysAndKeepsTheLiveVolume) {
     EXPECT_EQ(mdis[3], 1);
     EXPECT_EQ(VELK_Set[3], 4);
     EXPECT_EQ(VELK_Set[0], 3);   // Int(7 x 0.5) again once saved
+    VELK_Set[0] = VELK_Set[3] = 0;
+    Load();
+    EXPECT_EQ(VELK_Set[0], 7);   // the player's setting, not 3
+    EXPECT_EQ(VELK_Set[3], 4);
 }
 
 TEST(GotoMenu, SubmitsTheTotal) {
