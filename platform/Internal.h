@@ -95,6 +95,25 @@ std::string I_SaveFilePath();
 bool I_WriteFileAtomic(const std::string& path, const std::string& bytes);
 bool I_ReadFile(const std::string& path, std::string& out);
 
+// The loop's schedule, the same for the desktop loop and the headless display model: updates
+// run on a fixed step, at most MaxUpdatesPerPass in one pass (the schedule restarts from now
+// when it falls further behind), and a frame is drawn only once an update has run since the
+// last one. So the camera's easing and the music fade, which advance once per render, run at
+// the update rate on a 144 Hz display as on a 60 Hz one; vsync only paces the swap.
+class LoopPacer {
+public:
+    static constexpr int MaxUpdatesPerPass = 4;
+    void Restart() { scheduled = false; }        // after a pause: the next update runs at once
+    bool UpdateDue(double now, double step);     // true: run one update now (asked again after each)
+    void EndPass(double now);                    // after the pass's updates
+    bool TakeRender();                           // true once after a run of updates: draw a frame now
+    double Next() const { return next; }         // when the next update falls due
+private:
+    bool scheduled = false, updatedSinceRender = false;
+    int ranThisPass = 0;
+    double next = 0;
+};
+
 // Sound and HTTP services, started and stopped by the backend's loop. Audio is suspended
 // while the window has lost the focus; a missing audio device leaves every sound call silent.
 void I_StartAudio();
