@@ -1,5 +1,6 @@
-// The real executable ends cleanly every way it can be ended from outside, and starts on a
-// machine without a sound card with one line about it.
+// The real executable ends cleanly every way it can be ended from outside, starts on a
+// machine without a sound card with one line about it, and plays on past a picture too
+// large for the display.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,7 +42,7 @@ protected:
     }
     // Starts the game with its stderr in err and its saves in the scratch folder; with
     // nullAudio false OpenAL looks for a real device, as on a player's machine.
-    void Start(bool nullAudio) {
+    void Start(bool nullAudio, const std::string& exe = DRIFTMOOR_EXE) {
         pid = fork();
         if (pid == 0) {
             if (!freopen(err.c_str(), "w", stderr)) _exit(97);
@@ -49,7 +50,7 @@ protected:
             if (!nullAudio) unsetenv("ALSOFT_DRIVERS");
             unsetenv("ALSOFT_LOGLEVEL");
             unsetenv("ALSOFT_LOGFILE");
-            execl(DRIFTMOOR_EXE, DRIFTMOOR_EXE, (char*)nullptr);
+            execl(exe.c_str(), exe.c_str(), (char*)nullptr);
             _exit(98);
         }
         ASSERT_GT(pid, 0);
@@ -119,4 +120,25 @@ TEST_F(Exit, WithoutASoundCardTheStartSaysSoInOneLine) {
     std::string text = ReadAll(err);
     if (text.empty()) GTEST_SKIP() << "this machine has a sound device";
     EXPECT_EQ(text, "No audio device: the game runs without sound.\n");
+}
+
+// The logo replaced by a small file whose header claims 20000 x 20000: refused from the header
+// with one line, the game loads the rest and runs on until it is ended.
+TEST_F(Exit, AnOversizedPictureIsRefusedAndTheGamePlaysOn) {
+    std::string bin = scratch + "/bin";
+    ASSERT_EQ(std::system(("mkdir -p '" + bin + "' && cp '" DRIFTMOOR_EXE "' '" + bin + "/driftmoor' && cp -r '" DRIFTMOOR_DATA
+                           "' '" + bin + "/data' && cp '" DRIFTMOOR_SOURCE "/fuzz/corpus/picture/huge-header.png' '" +
+                           bin + "/data/543/logo.png'")
+                              .c_str()),
+              0);
+    Start(true, bin + "/driftmoor");
+    ASSERT_FALSE(WaitForWindow().empty()) << ReadAll(err);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));   // past the loading screen
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the game ended by itself";
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(20), 0);
+    std::string text = ReadAll(err);
+    std::string line = "Driftmoor: cannot load " + bin + "/data/543/logo.png: the picture is 20000 x 20000, larger than the ";
+    EXPECT_EQ(text.rfind(line, 0), 0u) << text;
+    EXPECT_EQ(Count(text, "\n"), 1) << text;
 }
