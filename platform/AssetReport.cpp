@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <set>
 #include "Internal.h"
 
@@ -36,14 +37,18 @@ bool I_ReadAsset(const std::string& path, std::string& bytes, std::string& why) 
     } else if (info.st_size > I_MaxAssetBytes) {
         why = "the file is too large (" + std::to_string((long long)info.st_size) + " bytes)";
     } else {
-        bytes.resize((size_t)info.st_size);
-        size_t got = bytes.empty() ? 0 : std::fread(&bytes[0], 1, bytes.size(), f);
-        if (std::ferror(f)) why = std::string("the file cannot be read (") + std::strerror(errno) + ")";
-        else if (got == 0) why = "the file is empty";
-        else ok = true;
-        bytes.resize(got);   // a file cut while we read keeps what it had
+        size_t got = 0;
+        try {
+            bytes.resize((size_t)info.st_size);
+            got = bytes.empty() ? 0 : std::fread(&bytes[0], 1, bytes.size(), f);
+            if (std::ferror(f)) why = std::string("the file cannot be read (") + std::strerror(errno) + ")";
+            else if (got == 0) why = "the file is empty";
+            else ok = true;
+        } catch (const std::bad_alloc&) {
+            why = "not enough memory to read the file";
+        }
+        bytes.resize(ok ? got : 0);   // a file cut while we read keeps what it had
     }
     std::fclose(f);
-    if (!ok) bytes.clear();
     return ok;
 }
