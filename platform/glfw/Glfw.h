@@ -59,7 +59,7 @@ void I_InputUpdated();           // after each update: key and button hits start
 void I_ReadPixels(std::vector<uint8_t>& rgb, int& w, int& h);
 bool I_WritePng(const std::string& path, int w, int h, int channels, const uint8_t* pixels);
 
-// ---- X11 (I_X11.cpp): error handlers, test support ----------------------------------------------------------------
+// ---- X11 (I_X11.cpp): error handlers, test support --------------------------------------------
 // Sends the window of process pid the window manager's close message; false when no such window.
 bool I_RequestClose(long pid);
 unsigned long I_WindowId();      // the X11 window of our window, 0 when none
