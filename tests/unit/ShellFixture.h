@@ -3,6 +3,8 @@
 // name, the interface sounds heard, and the draw commands of one direct screen call.
 #pragma once
 #include <gtest/gtest.h>
+#include <cmath>
+#include <string>
 #include <vector>
 #include "Headless.h"
 #include "MyGame.h"
@@ -74,6 +76,16 @@ inline std::vector<Cmd> Recorded(int from = 0) {
         const float* f = &VELK_Draw[i * 20];
         out.push_back({(int)f[9], f[0], f[1], f[2], f[3], f[4], f[5], f[6], (int)f[10], (int)f[13], f[11], f[12], f[13],
                        f[14]});
+    }
+    return out;
+}
+
+// The characters of the font glyphs recorded at height y and size `size`, in drawing order;
+// blanks draw nothing and so do not show.
+inline std::string TextAt(float y, float size, int from = 0) {
+    std::string out;
+    for (const Cmd& c : Recorded(from)) {
+        if (c.kind == 1 && c.image == VELK_Font && c.sx == size && std::fabs(c.y - y) < 0.01f) out += (char)(c.frame + 32);
     }
     return out;
 }
