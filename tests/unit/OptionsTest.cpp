@@ -203,10 +203,12 @@ TEST(Options, TapRules) {
     EXPECT_EQ(VELK_OptCred, 1);
     EXPECT_EQ(Heard(98), 1);
     EXPECT_EQ(Heard(99), 0);
-    // Tapping "Back" once selected leaves at once.
+    // Tapping "Back" once selected leaves at once, saving.
+    const int saves = HL_SaveCount;
     PointerAt(600, RowY(BACK));
     HL_Step(1);
     EXPECT_EQ(VELK_OptCred, 0);
+    EXPECT_EQ(HL_SaveCount, saves + 1);
     EXPECT_EQ(Heard(99), 1);
 
     // Tapping the selected full-screen row does not toggle; confirming it does.
@@ -279,9 +281,11 @@ TEST(Options, SettingsTakeEffectAtOnce) {
 TEST(Options, EscapeOrTheThirdButtonLeavesOncePerPress) {
     for (int key : {ESCAPE, C}) {
         OpenedAt(MUSIC);
+        const int saves = HL_SaveCount;
         Press(key);
         HL_Step(1);
         EXPECT_EQ(VELK_OptCred, 0);
+        EXPECT_EQ(HL_SaveCount, saves + 1);
         EXPECT_EQ(Heard(99), 1);
         EXPECT_EQ(VELK_MenuPos[49], MUSIC) << "the cursor stays for the next visit";
         EXPECT_EQ(kdis[47], 0);
