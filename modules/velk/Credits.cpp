@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const AuthorName = "The Driftmoor Team";
+const char* const AuthorName = "Team Driftmoor";
 const char* const ToolLine = "the velk library";
 
 float SinD(float deg) { return std::sin(deg * D2R); }
@@ -147,13 +147,13 @@ int AddCredit(const String& a, const String& b, const String& c, const String& d
 
 int DefaultCredits() {
     const int end = (int)SAME_SIZE;
-    AddCredit("Design & Code", "The Driftmoor Team", "", "", "", end);
+    AddCredit("Design & Code", "Team Driftmoor", "", "", "", end);
     AddCredit("Thanks To", "Everyone who shaped", "the C++ language", "", "", end);
-    AddCredit("Graphics", "Painted by the", "Driftmoor Team's", "own picture generator", "", end);
+    AddCredit("Graphics", "Painted by", "Team Driftmoor's", "own picture generator", "", end);
     AddCredit("Font", "Glyphs from", "DejaVu Sans Bold and", "DejaVu Serif Bold", "(the DejaVu fonts)", end);
-    AddCredit("Sound Effects", "Synthesised by the", "Driftmoor Team's", "sound generator", "", end);
+    AddCredit("Sound Effects", "Synthesised by", "Team Driftmoor's", "sound generator", "", end);
     AddCredit("Sound Editing", "Shaped and levelled", "by the same tool", "", "", end);
-    AddCredit("Music", "Composed by the", "Driftmoor Team's", "tune generator", "", end);
+    AddCredit("Music", "Composed by", "Team Driftmoor's", "tune generator", "", end);
     AddCredit("Patrons", "Thanks to everyone", "who played the", "early builds", "", end);
     AddCredit("Support", "Share the game", "with a friend", "", "", end);
     AddCredit("Special Greeting", "Hello to every", "puppet theatre", "", "", end);

@@ -162,7 +162,7 @@ TEST(Credits, TheCentredRecordClosesUpAsItShrinks) {
     Sprtup = 0;
     Credits(0);
     EXPECT_EQ(TextAt(300 - 64, 0.75f), "Design&Code");
-    EXPECT_EQ(TextAt(300 - 32, 0.75f), "TheDriftmoorTeam");
+    EXPECT_EQ(TextAt(300 - 32, 0.75f), "TeamDriftmoor");
     VELK_CredTickA = 212;   // 213 after the turn: about half size
     Sprtup = 0;
     Credits(0);
@@ -170,11 +170,11 @@ TEST(Credits, TheCentredRecordClosesUpAsItShrinks) {
     ASSERT_GT(z, 0.5f);
     ASSERT_LT(z, 0.6f);
     EXPECT_EQ(TextAt(300 - 64 * z, 0.75f * z), "Design&Code");
-    EXPECT_EQ(TextAt(300 - 32 * z, 0.75f * z), "TheDriftmoorTeam");
+    EXPECT_EQ(TextAt(300 - 32 * z, 0.75f * z), "TeamDriftmoor");
     VELK_CredTickA = 265;   // sin 266 x 10 + 6 is below 0: shrunk to nothing, lines on one point
     Sprtup = 0;
     Credits(0);
-    EXPECT_EQ(TextAt(300, 0.0f), "Design&CodeTheDriftmoorTeam");
+    EXPECT_EQ(TextAt(300, 0.0f), "Design&CodeTeamDriftmoor");
 }
 
 TEST(Credits, AnEmptyListShowsOnlyTheFrame) {
