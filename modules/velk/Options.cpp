@@ -164,7 +164,9 @@ void Switch(int fy, int& value, bool selected, int ver) {
 }  // namespace
 
 int Option(int fy, int fset, int foption, int ficon, const String& ftxt, int flow, int fhigh, int ver) {
-    bool selected = VELK_MenuPos[OPT_ROW] == foption;
+    // Whether the row was selected as the update reached it: a press that selects it is used
+    // up by the selection and sets no slider mark.
+    const bool selected = VELK_MenuPos[OPT_ROW] == foption;
     // Keep the cursor's row on screen unless a swipe has taken over the scrolling.
     if (selected && kdis[L_NOFOLLOW] == 0) {
         if (fy < 64) VELK_MenuPos[OPT_TARGET] += 16;
@@ -182,7 +184,6 @@ int Option(int fy, int fset, int foption, int ficon, const String& ftxt, int flo
         kdis[L_NOFOLLOW] = 0;
         if (!selected) {
             VELK_MenuPos[OPT_ROW] = foption;
-            selected = true;
             kdis[L_POINTER] = kdis[L_PRESSED] = 1;
             PlaySFX(98, -1, 1, 0);
         }

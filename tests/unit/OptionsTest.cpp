@@ -239,12 +239,21 @@ TEST(Options, TapRules) {
     EXPECT_EQ(VELK_Set[11], 1);
 }
 
-TEST(Options, ATapOnAnUnselectedSliderSelectsAndSets) {
+TEST(Options, ATapOnAnUnselectedSliderOnlySelectsIt) {
     OpenedAt(BACK);
     VELK_Set[1] = 7;
-    TapAt(400 - 88 + 22 * 10 - 6, RowY(SFX));
+    PointerAt(400 - 88 + 22 * 10 - 6, RowY(SFX));
+    HL_Step(1);
     EXPECT_EQ(VELK_MenuPos[49], SFX);
-    EXPECT_EQ(VELK_Set[1], 10);
+    EXPECT_EQ(VELK_Set[1], 7);
+    EXPECT_EQ(kdis[34], 1) << "the press is used up";
+    HL_Step(1);
+    EXPECT_EQ(VELK_Set[1], 10) << "held on, the now selected slider takes it";
+    EXPECT_EQ(kdis[34], -2);
+    PointerAt(400 - 88 + 22 * 4 - 6, RowY(SFX) + 20);   // slid along the marks, never dragging the list
+    HL_Step(1);
+    EXPECT_EQ(VELK_Set[1], 4);
+    EXPECT_EQ(VELK_MenuPos[46], 0);
 }
 
 TEST(Options, SettingsTakeEffectAtOnce) {
