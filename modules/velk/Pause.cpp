@@ -46,14 +46,14 @@ int Column() {
     SetSize(0.75f, SAME_SIZE);
     const float x = (float)VELK_MenuPos[41];
     const float y0 = (float)(jscrh / 2);
-    int quit = Button(90, x, y0 - 128, 1);
-    int resume = Button(90, x, y0, 3);
+    const int quit = Button(90, x, y0 - 128, 1);
+    const int resume = Button(90, x, y0, 3);
     if (VELK_MenuPos[40] == PAUSE_OPTIONS) VELK_MenuPos[43] = (VELK_MenuPos[43] + 1) % 360;
     const float angle = (float)VELK_MenuPos[43];
     SetRot(angle);
     DrawImg(90, x, y0 + 128, 13);
     SetRot(-2 * angle);
-    int options = Button(90, x, y0 + 128, 12);
+    const int options = Button(90, x, y0 + 128, 12);
     SetRot(4 * angle);
     DrawImg(90, x, y0 + 128, 14);
     SetRot(0);
