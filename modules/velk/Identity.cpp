@@ -1,5 +1,6 @@
 // A fresh identity from the clock, and the name and user ID as the fixed-width texts the
 // main menu and the score submission use.
+#include <cstdint>
 #include "Identity.h"
 #include "Random.h"
 #include "Text.h"
@@ -16,16 +17,19 @@ int NewUser() {
     auto two = [](int v) { return Right(String("0") + String(v), 2).ToInt(); };
     VELK_UserIDA = d[0] * 10000 + d[1] * 100 + two(d[2]);
     // Added to, not assigned: a kept part B from the saved state stays under the new one.
-    VELK_UserIDB += two(d[3]) * 10000000;
-    VELK_UserIDB += two(d[4]) * 100000;
-    VELK_UserIDB += two(d[5]) * 1000;
-    VELK_UserIDB += Rand(0, 999);
+    // A stored part B may be any 32-bit value, so the sum wraps rather than overflows.
+    auto add = [](int v) { VELK_UserIDB = (int)((uint32_t)VELK_UserIDB + (uint32_t)v); };
+    add(two(d[3]) * 10000000);
+    add(two(d[4]) * 100000);
+    add(two(d[5]) * 1000);
+    add(Rand(0, 999));
     return 0;
 }
 
 String MyName() {
     char16_t units[13];
-    for (int i = 0; i < 13; i++) units[i] = (char16_t)(VELK_Username[i] + 32);
+    // A code from a stored text may be any 32-bit value: the unit keeps its low 16 bits.
+    for (int i = 0; i < 13; i++) units[i] = (char16_t)((uint32_t)VELK_Username[i] + 32u);
     String name(units, 13);
     if (name == String("Name         ")) name = "Enter Name";
     return Left(name + "             ", 13);

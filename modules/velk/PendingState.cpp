@@ -1,10 +1,7 @@
-// Saved state, name entry and leaderboard hooks still being written: they do nothing yet.
-#include "State.h"
+// Name entry and leaderboard hooks still being written: they do nothing yet.
 #include "Identity.h"
 #include "Leaderboard.h"
 
-int Load() { return 0; }
-int Save() { return 0; }
 int EnterName(int) { return 0; }
 int OpenLeaderboard(int, const String&) { return 0; }
 int LB_PostScore(int, int) { return 0; }

@@ -5,3 +5,4 @@
 
 int Load();
 int Save();
+int SetDefaults();   // slots 0, 1, 11, 12, 21 and 22 back to their defaults

@@ -63,3 +63,19 @@ TEST(Identity, UserIdIsSeventeenDigits) {
         EXPECT_EQ(MyUserID(), String(c.id)) << c.id;
     }
 }
+
+TEST(Identity, AKeptPartBNearTheTopWrapsInsteadOfOverflowing) {
+    HL_Reset();
+    HL_SetDate({2024, 1, 1, 23, 0, 0, 0});
+    VELK_UserIDB = 2147483000;
+    NewUser();   // UBSan would stop here on a signed overflow
+    EXPECT_LT(VELK_UserIDB, 0);
+}
+
+TEST(Identity, AnyStoredCodeGivesThirteenCharacters) {
+    SetName("");
+    VELK_Username[0] = 2147483647;
+    VELK_Username[1] = -2147483647 - 1;
+    VELK_Username[2] = -32;
+    EXPECT_EQ(MyName().Length(), 13);
+}
