@@ -153,7 +153,9 @@ int MyGame::GetLevA() {
         rec[0] = (float)Rand(9, 16);
         rec[1] = Rnd(-256, (float)(jscrw + 256));
         rec[2] = Rnd(0, (float)(jscrh - 128));
-        rec[3] = (float)n / 90.0f + 0.5f;   // single precision, like every value here
+        // n / 90 + 0.5 rounded to single precision once: (n + 45) / 90 is exact up to the one
+        // division, and a double quotient rounds to the same float as the exact value here.
+        rec[3] = (float)((double)(n + 45) / 90.0);
     }
     return 0;
 }

@@ -6,12 +6,34 @@
 #include <vector>
 #include "Platform.h"
 
+// Decoded pixels, kept in the buffer the decoder made (no second copy of a large picture).
+// A backend that has uploaded them may clear() them.
+class Pixels {
+public:
+    Pixels() = default;
+    ~Pixels() { clear(); }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+    void Take(uint8_t* bytes, size_t count);   // a buffer from the picture decoder
+    uint8_t* data() { return bytes; }
+    const uint8_t* data() const { return bytes; }
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    uint8_t& operator[](size_t i) { return bytes[i]; }
+    const uint8_t& operator[](size_t i) const { return bytes[i]; }
+    void clear();
+    void shrink_to_fit() {}                    // clear() already gives the memory back
+private:
+    uint8_t* bytes = nullptr;
+    size_t count = 0;
+};
+
 class Image {
 public:
     int sheetW = 0, sheetH = 0;           // the whole picture
     int frameW = 0, frameH = 0, frames = 0;
     float handleX = 0, handleY = 0;       // within a frame
-    std::vector<uint8_t> rgba;            // sheetW * sheetH * 4, top row first
+    Pixels rgba;                          // sheetW * sheetH * 4, top row first
     unsigned texture = 0;                 // GL backend's texture name
     // Frame f's top-left corner in the sheet.
     int FrameX(int f) const { return (f % (sheetW / frameW)) * frameW; }
@@ -29,11 +51,40 @@ public:
 void I_SetDataFolder(const std::string& folder);
 const std::string& I_DataFolder();
 std::string I_DataPath(const String& relative);
-// Decodes a PNG into an Image and cuts it into frames; false when unreadable or when the
-// frames would not fit the picture.
+// Asset files. Every file that fails to load is named once on stderr with the reason
+// (I_ReportAsset); its slot stays empty. Reads refuse files above I_MaxAssetBytes.
+constexpr long long I_MaxAssetBytes = 64ll << 20;
+bool I_ReadAsset(const std::string& path, std::string& bytes, std::string& why);
+void I_ReportAsset(const std::string& path, const std::string& reason);   // once per path
+void I_ForgetAssetReports();                                              // tests: report again
+
+// Pictures: PNG only, sized from the header before anything is decoded. A picture wider or
+// taller than the limit is refused; the GL backend sets its limit once the context exists
+// (the largest texture it can make), the headless backend keeps the fixed cap.
+constexpr int I_HeadlessImageSide = 8192;
+void I_SetImageLimit(int maxWidth, int maxHeight);
+// Decodes a PNG into an Image and cuts it into frames; false when unreadable, too large, not
+// a PNG or when the frames would not fit the picture. The file's failure is reported.
 bool I_DecodeImage(const std::string& path, int frameW, int frameH, int frames, int flags, Image& out);
-// Decodes a PCM WAV (8 or 16 bit, mono or stereo) into a Sound; false when unreadable.
+bool I_DecodeImageBytes(const std::string& bytes, int frameW, int frameH, int frames, int flags, Image& out,
+                        std::string& why);
+// Decodes a PCM WAV (8 or 16 bit, mono or stereo) into a Sound; false when unreadable, and
+// the file's failure is reported.
 bool I_DecodeSound(const std::string& path, Sound& out);
+bool I_DecodeSoundBytes(const std::string& bytes, Sound& out, std::string& why);
+
+// Tunes: Ogg Vorbis through libvorbisfile, decoded from the file's bytes in memory.
+struct Tune;
+// Null, with the reason, when the bytes are no readable Ogg Vorbis stream.
+Tune* I_OpenTune(std::string bytes, std::string& why);
+int I_TuneChannels(const Tune* tune);     // 1 or 2 (further channels are dropped)
+int I_TuneRate(const Tune* tune);
+// Up to `frames` frames of interleaved 16-bit PCM; 0 at the end of the tune, -1 (with the
+// reason) when the stream is damaged beyond this point.
+int I_ReadTune(Tune* tune, int16_t* pcm, int frames, std::string& why);
+bool I_RewindTune(Tune* tune);
+void I_CloseTune(Tune* tune);
+
 // Reply bytes as text: UTF-8 decoded, malformed bytes as U+FFFD.
 String I_DecodeUtf8(const std::string& bytes);
 
@@ -55,6 +106,24 @@ bool I_SaveStateFile(const std::string& path, const std::string& bytes);
 bool I_WriteFileAtomic(const std::string& path, const std::string& bytes);
 bool I_ReadFile(const std::string& path, std::string& out);
 
+// The loop's schedule, the same for the desktop loop and the headless display model: updates
+// run on a fixed step, at most MaxUpdatesPerPass in one pass (the schedule restarts from now
+// when it falls further behind), and a frame is drawn only once an update has run since the
+// last one. So the camera's easing and the music fade, which advance once per render, run at
+// the update rate on a 144 Hz display as on a 60 Hz one; vsync only paces the swap.
+class LoopPacer {
+public:
+    static constexpr int MaxUpdatesPerPass = 4;
+    void Restart() { scheduled = false; }        // after a pause: the next update runs at once
+    bool UpdateDue(double now, double step);     // true: run one update now (asked again after each)
+    void EndPass(double now);                    // after the pass's updates
+    bool TakeRender();                           // true once after a run of updates: draw a frame now
+    double Next() const { return next; }         // when the next update falls due
+private:
+    bool scheduled = false, updatedSinceRender = false;
+    int ranThisPass = 0;
+    double next = 0;
+};
 
 // Sound and HTTP services, started and stopped by the backend's loop. Audio is suspended
 // while the window has lost the focus; a missing audio device leaves every sound call silent.

@@ -11,10 +11,11 @@ static uint32_t Le32(const std::string& b, size_t at) {
     return Le16(b, at) | Le16(b, at + 2) << 16;
 }
 
-bool I_DecodeSound(const std::string& path, Sound& out) {
-    std::string b;
-    if (!I_ReadFile(path, b)) return false;
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return false;
+bool I_DecodeSoundBytes(const std::string& b, Sound& out, std::string& why) {
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
+        why = "not a WAV sound";
+        return false;
+    }
     uint32_t format = 0, channels = 0, rate = 0, bits = 0;
     size_t dataAt = 0, dataSize = 0;
     bool haveFmt = false, haveData = false;
@@ -38,11 +39,21 @@ bool I_DecodeSound(const std::string& path, Sound& out) {
         if (size >= avail) break;
         at = body + size + (size & 1);   // chunks are padded to even lengths
     }
-    if (!haveFmt || !haveData || format != 1) return false;
-    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 || rate > 384000) return false;
+    if (!haveFmt || !haveData) {
+        why = !haveFmt ? "damaged WAV (no format chunk)" : "damaged WAV (no sound data)";
+        return false;
+    }
+    if (format != 1 || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 || rate > 384000) {
+        why = "unsupported WAV (format " + std::to_string(format) + ", " + std::to_string(channels) + " channels, " +
+              std::to_string(bits) + " bits, " + std::to_string(rate) + " Hz; 8- or 16-bit PCM, mono or stereo plays)";
+        return false;
+    }
     size_t frameBytes = channels * bits / 8;
     size_t count = dataSize / frameBytes * channels;
-    if (count == 0) return false;
+    if (count == 0) {
+        why = "the WAV holds no sound";
+        return false;
+    }
     out.channels = (int)channels;
     out.rate = (int)rate;
     out.bits = (int)bits;
@@ -52,4 +63,11 @@ bool I_DecodeSound(const std::string& path, Sound& out) {
         else out.samples[i] = (int16_t)Le16(b, dataAt + 2 * i);
     }
     return true;
+}
+
+bool I_DecodeSound(const std::string& path, Sound& out) {
+    std::string bytes, why;
+    bool ok = I_ReadAsset(path, bytes, why) && I_DecodeSoundBytes(bytes, out, why);
+    if (!ok) I_ReportAsset(path, why);
+    return ok;
 }

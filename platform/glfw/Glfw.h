@@ -19,6 +19,11 @@ void I_RenderPass();
 // ---- Clock and exit (I_Clock.cpp) -----------------------------------------------------------
 double I_Seconds();              // monotonic seconds since start
 [[noreturn]] void I_Exit(int status);   // stops HTTP and audio, closes the window, exits
+void I_StopServices();           // stops HTTP and joins the audio threads; safe to call again
+// SIGINT and SIGTERM, a window destroyed from outside: the loop ends at its next pass, status 0.
+void I_CatchEndSignals();
+void I_RequestEnd();             // async-signal-safe
+bool I_EndRequested();
 
 // ---- Window (I_Video.cpp) ---------------------------------------------------------------------
 // glfwInit plus a centred, titled window with an OpenGL 2.1 context and vsync; false after
@@ -54,9 +59,13 @@ void I_InputUpdated();           // after each update: key and button hits start
 void I_ReadPixels(std::vector<uint8_t>& rgb, int& w, int& h);
 bool I_WritePng(const std::string& path, int w, int h, int channels, const uint8_t* pixels);
 
-// ---- X11 (I_X11.cpp): test support ----------------------------------------------------------------
+// ---- X11 (I_X11.cpp): error handlers, test support --------------------------------------------
 // Sends the window of process pid the window manager's close message; false when no such window.
 bool I_RequestClose(long pid);
 unsigned long I_WindowId();      // the X11 window of our window, 0 when none
+// Our handlers of X errors, set again before each render because GLFW resets the error
+// handler after its own calls: a window destroyed from outside ends the loop (status 0), a
+// lost connection to the display stops the threads and exits with status 1.
+void I_GuardX11();
 // Gives the keyboard focus to our window, or takes it away from every window.
 void I_MoveFocus(bool toOurWindow);

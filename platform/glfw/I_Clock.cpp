@@ -1,5 +1,6 @@
 // Desktop backend: the clock, the date, the update rate and the ways the program ends.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -25,10 +26,32 @@ std::array<int, 7> GetDate() {
 void SetUpdateRate(int hz) { updateRate = hz > 0 ? hz : 0; }
 int UpdateRate() { return updateRate; }
 
-void I_Exit(int status) {
-    // HTTP first: its requests may still be running and must not hold the exit up.
+// SIGINT and SIGTERM only raise a flag: the loop ends at its next pass like the close button,
+// so the threads are stopped and joined on the one way out. A second signal acts at once.
+static volatile std::sig_atomic_t endRequested = 0;
+
+static void OnEndSignal(int) { endRequested = 1; }
+
+void I_CatchEndSignals() {
+    struct sigaction action{};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void I_RequestEnd() { endRequested = 1; }
+bool I_EndRequested() { return endRequested != 0; }
+
+void I_StopServices() {
     I_StopHttp();
     I_StopAudio();
+}
+
+void I_Exit(int status) {
+    // HTTP first: its requests may still be running and must not hold the exit up.
+    I_StopServices();
     I_CloseWindow();
     std::fflush(stdout);
     std::exit(status);

@@ -1,28 +1,23 @@
-// Desktop backend: the program's entry and its loop. Each pass renders once and swaps, then
-// runs the updates that are due on a fixed step (at most 4, restarting the schedule when
-// they fall further behind), then sleeps until the next update unless vsync already paces it.
+// Desktop backend: the program's entry and its loop. Each pass runs the updates that are due
+// on a fixed step (LoopPacer: at most 4, restarting the schedule when they fall further
+// behind), renders and swaps once if an update ran since the last frame, then sleeps until
+// the next update. Rendering follows the updates, never the display's refresh, so the camera
+// easing and the music fade keep their speed on any monitor; vsync only paces the swap.
+// Every way out (close button, a window destroyed from outside, SIGINT, SIGTERM, Error, F4)
+// stops and joins the audio and HTTP threads before the process ends.
 #include <GLFW/glfw3.h>
 #include <sys/stat.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include "Glfw.h"
 
 namespace {
 
-constexpr int MaxUpdatesPerPass = 4;
-
 void SleepUntil(double when) {
     double wait = when - I_Seconds();
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-}
-
-// The refresh rate of the window's monitor; 0 when unknown (Xvfb reports 0 Hz).
-int RefreshRate() {
-    GLFWmonitor* monitor = glfwGetWindowMonitor(I_Window());
-    if (!monitor) monitor = glfwGetPrimaryMonitor();
-    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-    return mode ? mode->refreshRate : 0;
 }
 
 void RunUpdate(App* app) {
@@ -30,6 +25,14 @@ void RunUpdate(App* app) {
     app->OnUpdate();
     I_InputUpdated();
 }
+
+void RenderAndSwap(GLFWwindow* window) {
+    I_GuardX11();
+    I_RenderPass();
+    glfwSwapBuffers(window);
+}
+
+bool Ending(GLFWwindow* window) { return glfwWindowShouldClose(window) || I_EndRequested(); }
 
 }  // namespace
 
@@ -43,57 +46,45 @@ int I_RunLoop() {
     App* app = I_TheApp();
     GLFWwindow* window = I_Window();
     if (!app || !window) return -1;
-    int refresh = RefreshRate();
-    double passTime = 0;          // smoothed render-and-swap time: long when vsync waits for the display
     bool active = I_WindowFocused();
     if (!active) I_SuspendAudio(true);
-    bool scheduled = false;
-    double next = 0;
-    while (!glfwWindowShouldClose(window)) {
+    LoopPacer pacer;
+    while (!Ending(window)) {
+        I_GuardX11();
         glfwPollEvents();
-        if (glfwWindowShouldClose(window)) break;
+        if (Ending(window)) break;
         if (I_WindowIconified()) {
             // Nothing to show: wait for the window to come back, without spinning.
             glfwWaitEventsTimeout(0.25);
-            scheduled = false;
+            pacer.Restart();
             continue;
         }
         bool focused = I_WindowFocused();
         if (focused != active) {
             active = focused;
             I_SuspendAudio(!active);
-            scheduled = false;
+            pacer.Restart();
             if (active) {
                 I_InputUpdated();   // presses from before the focus was lost are stale
                 app->OnResume();
             }
         }
-        double start = I_Seconds();
-        I_RenderPass();
-        glfwSwapBuffers(window);
-        passTime = passTime * 0.9 + (I_Seconds() - start) * 0.1;
-
         int rate = UpdateRate();
         if (!active || rate <= 0) {
+            // No updates run: keep the picture fresh at a modest pace.
+            RenderAndSwap(window);
             glfwWaitEventsTimeout(1.0 / 60.0);
             continue;
         }
         double step = 1.0 / rate;
-        if (!scheduled) {
-            next = I_Seconds();
-            scheduled = true;
-        }
-        int done = 0;
-        while (done < MaxUpdatesPerPass && I_Seconds() >= next) {
+        while (pacer.UpdateDue(I_Seconds(), step)) {
             RunUpdate(app);
-            next += step;
-            done++;
+            if (Ending(window)) break;
         }
-        double now = I_Seconds();
-        if (done == MaxUpdatesPerPass && now >= next) next = now;   // too far behind: start again from now
-        // Vsync paces the loop when the swap waits for the display; otherwise sleep.
-        bool vsyncPaces = refresh > 0 && passTime >= 0.5 / refresh;
-        if (!vsyncPaces) SleepUntil(next);
+        pacer.EndPass(I_Seconds());
+        if (Ending(window)) break;
+        if (pacer.TakeRender()) RenderAndSwap(window);
+        SleepUntil(pacer.Next());
     }
     return 0;
 }
@@ -109,15 +100,18 @@ int I_RunProgram(int, char**) {
         return -1;
     }
     if (!I_OpenWindow(640, 480)) return -1;
+    I_CatchEndSignals();
+    I_GuardX11();
     I_StartAudio();
     I_StartHttp();
+    // Any exit() from elsewhere (a library giving up) still stops and joins the threads first.
+    std::atexit(I_StopServices);
     Main();
     App* app = I_TheApp();
     if (!app) Error("Main() registered no application");
     app->OnCreate();
     int status = I_RunLoop();
-    I_StopHttp();
-    I_StopAudio();
+    I_StopServices();
     I_CloseWindow();
     return status;
 }

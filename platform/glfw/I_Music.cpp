@@ -1,9 +1,8 @@
-// Desktop backend: the music stream. A thread of its own decodes Ogg Vorbis (stb_vorbis)
+// Desktop backend: the music stream. A thread of its own decodes Ogg Vorbis (OggDecode.cpp)
 // into a ring of OpenAL buffers about a second deep, so a slow frame never starves it, and
 // restarts the source after an underrun (a streaming source that ran dry stays stopped).
-// The update thread only posts requests; the thread applies them in order.
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+// The update thread only posts requests; the thread applies them in order. A tune that
+// cannot be read or breaks while playing goes silent and is named once on stderr.
 #include <AL/al.h>
 #include <chrono>
 #include <condition_variable>
@@ -35,23 +34,29 @@ ALuint source = 0;
 ALuint buffers[BufferCount];
 
 // Owned by the worker thread.
-stb_vorbis* vorbis = nullptr;
+Tune* vorbis = nullptr;
+std::string playing;                      // the tune's path, for the report of a damaged stream
 int channels = 0, rate = 0;
 bool looping = false, ended = false, paused = false, wasSuspended = false;
 ALuint spare[BufferCount];
 int spareCount = 0;
-short pcm[BufferFrames * 2];
+int16_t pcm[BufferFrames * 2];
 
 // Decodes the next stretch into a buffer; false once a tune played once has no more.
 bool Fill(ALuint buffer) {
     int got = 0;
     bool rewound = false;
     while (got < BufferFrames) {
-        int n = stb_vorbis_get_samples_short_interleaved(vorbis, channels, pcm + got * channels, (BufferFrames - got) * channels);
+        std::string why;
+        int n = I_ReadTune(vorbis, pcm + got * channels, BufferFrames - got, why);
         if (n > 0) {
             got += n;
             rewound = false;
-        } else if (looping && !rewound && stb_vorbis_seek_start(vorbis)) {
+        } else if (n < 0) {
+            I_ReportAsset(playing, why + ": the rest of the tune is silent");
+            ended = true;
+            break;
+        } else if (looping && !rewound && I_RewindTune(vorbis)) {
             rewound = true;   // a second empty read after rewinding means the file has no sound
         } else {
             ended = true;
@@ -59,7 +64,7 @@ bool Fill(ALuint buffer) {
         }
     }
     if (got == 0) return false;
-    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm, got * channels * (int)sizeof(short), rate);
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm, got * channels * (int)sizeof(int16_t), rate);
     alSourceQueueBuffers(source, 1, &buffer);
     return true;
 }
@@ -73,7 +78,7 @@ void Unqueue() {
 void Stop() {
     alSourceStop(source);   // marks every queued buffer processed
     Unqueue();
-    if (vorbis) stb_vorbis_close(vorbis);
+    I_CloseTune(vorbis);
     vorbis = nullptr;
     paused = false;
     ended = true;
@@ -81,12 +86,15 @@ void Stop() {
 
 void Start(const Request& r) {
     Stop();
-    int error = 0;
-    vorbis = stb_vorbis_open_filename(r.path.c_str(), &error, nullptr);
-    if (!vorbis) return;   // an unreadable tune plays nothing
-    stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-    channels = info.channels >= 2 ? 2 : 1;
-    rate = (int)info.sample_rate;
+    std::string bytes, why;
+    if (I_ReadAsset(r.path, bytes, why)) vorbis = I_OpenTune(std::move(bytes), why);
+    if (!vorbis) {
+        I_ReportAsset(r.path, why + ": the music is silent");   // an unreadable tune plays nothing
+        return;
+    }
+    playing = r.path;
+    channels = I_TuneChannels(vorbis);
+    rate = I_TuneRate(vorbis);
     looping = r.loop;
     ended = false;
 }

@@ -1,9 +1,12 @@
 // Desktop backend: the OpenAL device and the 32 effect channels, one source each. Samples
-// are decoded even without a device, so sound slots fill the same way on a silent machine.
+// are decoded even without a device, so sound slots fill the same way on a silent machine,
+// which hears of it in one line of ours instead of the sound libraries' own error lines.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include "I_Audio.h"
@@ -34,10 +37,22 @@ static void Upload(Sound& s) {
     else alDeleteBuffers(1, &buffer);
 }
 
+static void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card alsa-lib and OpenAL Soft each explain the failure at length before we
+// can say it in one line. Their logs stay available the usual way: setting ALSOFT_LOGLEVEL or
+// ALSOFT_LOGFILE leaves both libraries as they are.
+static void QuietSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL") || std::getenv("ALSOFT_LOGFILE")) return;
+    snd_lib_error_set_handler(IgnoreAlsaError);   // OpenAL Soft uses this same libasound
+    setenv("ALSOFT_LOGLEVEL", "0", 1);            // read by OpenAL Soft at its first call
+}
+
 static ALuint Source(int channel) { return context && channel >= 0 && channel < 32 ? sources[channel] : 0; }
 
 void I_StartAudio() {
     if (device) return;
+    QuietSoundLibraries();
     device = alcOpenDevice(nullptr);
     if (device) {
         context = alcCreateContext(device, nullptr);

@@ -1,6 +1,7 @@
 // Desktop backend: the one window, its OpenGL context, its size in framebuffer pixels, focus
 // and iconified state, the desktop mode and the switch between full screen and a window.
 #include <GLFW/glfw3.h>
+#include <GL/gl.h>
 #include <cstdio>
 #include "Glfw.h"
 
@@ -79,6 +80,11 @@ bool I_OpenWindow(int width, int height) {
     iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
     I_InstallInput(window);
     I_InitRenderer();
+    // Pictures are refused from their header when no texture could hold them (the renderer
+    // keeps one white row below each sheet).
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    I_SetImageLimit(maxTexture, maxTexture - 1);
     return true;
 }
 

@@ -1,12 +1,15 @@
-// Test support on X11: the window's id (for xdotool), and asking a program's window to close
-// the way a window manager's close button does (a WM_DELETE_WINDOW message), which Xvfb has
-// no window manager to send.
+// X11: our handlers of X errors (a window destroyed from outside, a lost display), and test
+// support: the window's id (for xdotool), and asking a program's window to close the way a
+// window manager's close button does (a WM_DELETE_WINDOW message), which Xvfb has no window
+// manager to send.
 #include "Glfw.h"
 // After our headers: Xlib defines macros such as Status.
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
 #include <GLFW/glfw3native.h>
 #include <X11/Xatom.h>
+#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -36,7 +39,39 @@ Window FindByPid(Display* display, Window root, Atom pidAtom, long pid) {
     return found;
 }
 
+bool windowGone = false;
+bool otherErrorSeen = false;
+
+// Called by Xlib inside its own calls: it may print and raise flags, but must not call Xlib.
+int OnXError(Display*, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable) {
+        // Our window or its drawable went away under us (e.g. destroyed by another client).
+        if (!windowGone) std::fprintf(stderr, "Driftmoor: the window was destroyed; the game ends.\n");
+        windowGone = true;
+        I_RequestEnd();
+    } else if (!otherErrorSeen) {
+        otherErrorSeen = true;   // Xlib's default would end the program; the game goes on
+        std::fprintf(stderr, "Driftmoor: X error %d on request %d.%d; going on.\n", e->error_code, e->request_code,
+                     e->minor_code);
+    }
+    return 0;
+}
+
+// Xlib ends the program if this returns: stop the threads first, then leave at once (the
+// display is gone, so nothing of the window can be cleaned up).
+int OnXConnectionLost(Display*) {
+    std::fprintf(stderr, "Driftmoor: lost the connection to the display; the game ends.\n");
+    I_StopServices();
+    std::fflush(stderr);
+    _exit(1);
+}
+
 }  // namespace
+
+void I_GuardX11() {
+    XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnXConnectionLost);
+}
 
 bool I_RequestClose(long pid) {
     Display* display = XOpenDisplay(nullptr);

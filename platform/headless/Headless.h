@@ -32,6 +32,13 @@ void HL_Update();                    // one OnUpdate; key hits are cleared after
 void HL_Render();                    // resets the draw state and records one OnRender
 void HL_Step(int updates);           // per update: clock + 1/60 s, OnUpdate, OnRender
 
+// A display with vsync at hz refreshes per second, paced like the desktop loop: each
+// HL_Refresh moves the clock to the next refresh, runs the updates due (returns how many)
+// and renders a frame only if one ran. HL_DisplayRenders counts the frames.
+void HL_StartDisplay(int hz);
+int HL_Refresh();
+extern int HL_DisplayRenders;
+
 void HL_SetTime(int ms);
 void HL_AdvanceTime(int ms);
 void HL_SetDeviceSize(int w, int h);

@@ -124,8 +124,11 @@ TEST_F(DispatchTest, EachUpdateStartsAnEmptyList) {
 TEST_F(DispatchTest, ForcedSendAndResumeReopenSending) {
     VELK_CanSend = 0;
     VELK_ForceSend = 1;
+    VELK_AllowName = 0;   // the send itself then does nothing, so the reopened gate shows
     game->OnUpdate();
     EXPECT_EQ(VELK_ForceSend, 0);
+    EXPECT_EQ(VELK_CanSend, 1);
+    EXPECT_EQ(HL_HttpSent(), 0);
     VELK_CanSend = 0;
     HL_GainFocus();
     EXPECT_EQ(VELK_CanSend, 1);

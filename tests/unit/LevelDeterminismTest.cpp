@@ -34,5 +34,5 @@ TEST(LevelDeterminism, AllHundredLevelsHashToTheKnownValue) {
         h = Feed(h, plr, 1024);
         h = Feed(h, astar, 310);
     }
-    EXPECT_EQ(h, 0x4d6ea9e2d7799af9ull);
+    EXPECT_EQ(h, 0xa77ea8eca6ac6b2dull);
 }

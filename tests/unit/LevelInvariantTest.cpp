@@ -181,8 +181,12 @@ TEST_F(AllLevels, ScenerySpreadsAndHidesTheRest) {
         EXPECT_LT(r[1], 800 + 256);
         EXPECT_GE(r[2], 0);
         EXPECT_LT(r[2], 600 - 128);
-        EXPECT_EQ(r[3], (float)n / 90.0f + 0.5f);
+        EXPECT_EQ(r[3], (float)((double)(n + 45) / 90.0)) << n;
     }
+    // Rounded once: rounding n / 90 first and then the sum is one unit off for these two.
+    EXPECT_EQ(astar[26 * 10 + 3], 0x1.93e93ep-1f);   // 71 / 90
+    EXPECT_EQ(astar[30 * 10 + 3], 0x1.aaaaaap-1f);   // 75 / 90
+    EXPECT_EQ(astar[0 * 10 + 3], 0.5f);
     for (int n = 31; n <= 100; n++) EXPECT_EQ(astar[n * 10], 0.0f);
     EXPECT_GE(plr[18], 400);
     EXPECT_LT(plr[18], (plr[71] * 140 + 1600) * 0.5f);

@@ -69,3 +69,51 @@ TEST(NoAllocation, MainMenuAndWorldPageWithTheBoard) {
     EXPECT_EQ(AllocationsIn(30), 0);
     EXPECT_EQ(VELK_MenuPos[7], 2);
 }
+
+// Play started and left behind for the library's screens over it.
+static void InPlay() {
+    I_SetDataFolder(DRIFTMOOR_DATA);
+    HL_Reset();
+    HL_Create();
+    while (VELK_Loader > 0) HL_Step(1);
+    Goto(11, -1);
+    HL_Step(2);
+    ASSERT_EQ(VELK_GameMode, 10);
+}
+
+TEST(NoAllocation, PauseScreenFramesWithARallyUnderWay) {
+    InPlay();
+    HL_SetKey(27, true);
+    HL_Step(1);
+    HL_SetKey(27, false);
+    ASSERT_EQ(VELK_Paused, 1);
+    paused[8] = 600;   // a long rally's trail drifting as the paddle turns
+    for (int k = 1; k <= 600; k++) {
+        paused[5 * k + 10] = (float)(k * 37 % 360);
+        paused[5 * k + 11] = 1;
+        paused[5 * k + 12] = (float)(k * 20);
+    }
+    HL_SetKey(39, true);
+    EXPECT_EQ(AllocationsIn(120), 0);
+    EXPECT_EQ(VELK_Paused, 1);
+}
+
+TEST(NoAllocation, OptionsFramesWhileTheListScrolls) {
+    InPlay();
+    VELK_OptCred = 1;
+    VELK_MenuPos[47] = -400;
+    VELK_MenuPos[49] = 3;
+    HL_SetMouse(300, 300, true);   // held: the list drags
+    EXPECT_EQ(AllocationsIn(120), 0);
+    EXPECT_EQ(VELK_OptCred, 1);
+}
+
+TEST(NoAllocation, CreditsFramesTurningFast) {
+    InPlay();
+    VELK_OptCred = 2;
+    VELK_Set[5] = 12345;
+    HL_SetKey(39, true);
+    EXPECT_EQ(AllocationsIn(200), 0);
+    EXPECT_EQ(VELK_OptCred, 2);
+    EXPECT_GT(VELK_CredTickB, 0);
+}

@@ -1,0 +1,54 @@
+// Asset files that fail to load: the bounded read the picture, sound and tune decoders share,
+// and one line on stderr per failing file, naming it and the reason (the slot stays empty).
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <set>
+#include "Internal.h"
+
+static std::mutex lock;                 // the music thread reports its tunes too
+static std::set<std::string> reported;  // grows by one path per failing file, at load time only
+
+void I_ReportAsset(const std::string& path, const std::string& reason) {
+    std::lock_guard<std::mutex> held(lock);
+    if (!reported.insert(path).second) return;
+    std::fprintf(stderr, "Driftmoor: cannot load %s: %s\n", path.c_str(), reason.c_str());
+}
+
+void I_ForgetAssetReports() {
+    std::lock_guard<std::mutex> held(lock);
+    reported.clear();
+}
+
+bool I_ReadAsset(const std::string& path, std::string& bytes, std::string& why) {
+    bytes.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = errno == ENOENT ? "the file is missing" : std::string("the file cannot be opened (") + std::strerror(errno) + ")";
+        return false;
+    }
+    struct stat info{};
+    bool ok = false;
+    if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+    } else if (info.st_size > I_MaxAssetBytes) {
+        why = "the file is too large (" + std::to_string((long long)info.st_size) + " bytes)";
+    } else {
+        size_t got = 0;
+        try {
+            bytes.resize((size_t)info.st_size);
+            got = bytes.empty() ? 0 : std::fread(&bytes[0], 1, bytes.size(), f);
+            if (std::ferror(f)) why = std::string("the file cannot be read (") + std::strerror(errno) + ")";
+            else if (got == 0) why = "the file is empty";
+            else ok = true;
+        } catch (const std::bad_alloc&) {
+            why = "not enough memory to read the file";
+        }
+        bytes.resize(ok ? got : 0);   // a file cut while we read keeps what it had
+    }
+    std::fclose(f);
+    return ok;
+}

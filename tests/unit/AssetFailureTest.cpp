@@ -1,0 +1,194 @@
+// Pictures, sounds and tunes that cannot be used: missing, empty, cut, foreign, damaged or far
+// too large. Each leaves its slot empty, is named once on stderr with the reason, and the
+// game goes on. The damaged files are the fuzzers' seeds in fuzz/corpus.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include "Headless.h"
+#include "MyGame.h"
+
+namespace {
+
+const std::string Source = std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/unit/"));
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_FALSE(all.str().empty()) << path;
+    return all.str();
+}
+
+std::string Corpus(const std::string& name) { return Bytes(Source + "/fuzz/corpus/" + name); }
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
+class AssetFailure : public ::testing::Test {
+protected:
+    std::string folder;
+    void SetUp() override {
+        char name[] = "/tmp/driftmoor-assets-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+        I_SetDataFolder(folder);
+    }
+    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0); }
+    void Put(const std::string& relative, const std::string& bytes) {
+        std::string path = folder + "/" + relative;
+        ASSERT_EQ(std::system(("mkdir -p '" + path.substr(0, path.rfind('/')) + "'").c_str()), 0);
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+};
+
+}  // namespace
+
+TEST_F(AssetFailure, PictureClaimingTwentyThousandSquareIsRefusedFromItsHeader) {
+    // Decoding it would take 1.6 GB; the header alone refuses it.
+    Put("huge.png", Corpus("picture/huge-header.png"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadImage("huge.png", 64, 64, 1, 1), nullptr);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Driftmoor: cannot load " + folder + "/huge.png: the picture is 20000 x 20000, larger than the "
+                   "8192 x 8192 this display can show\n");
+}
+
+TEST_F(AssetFailure, EachBadPictureIsNamedWithItsReason) {
+    std::string good = Corpus("picture/small.png");   // 4 x 4
+    struct Case {
+        std::string name, bytes, reason;
+        int frameW = 2, frames = 4;
+    } cases[] = {
+        {"missing.png", "", "the file is missing"},
+        {"empty.png", "\x01", "the file is empty"},
+        {"cut.png", Corpus("picture/cut.png"), "damaged PNG"},
+        {"tga.png", Corpus("picture/tga.png"), "not a PNG picture"},
+        {"sound.png", std::string("RIFF\0\0\0\0WAVEfmt ", 16), "not a PNG picture"},
+        {"frames.png", good, "5 frames of 2 x 2 do not fit the 4 x 4 picture", 2, 5},
+        {"wide.png", good, "1 frames of 8 x 8 do not fit the 4 x 4 picture", 8, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.name == "empty.png") Put(c.name, "");
+        else if (!c.bytes.empty()) Put(c.name, c.bytes);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadImage(c.name.c_str(), c.frameW, c.frameW, c.frames, 1), nullptr) << c.name;
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Count(err, "\n"), 1) << err;
+        EXPECT_EQ(err.rfind("Driftmoor: cannot load " + folder + "/" + c.name + ": " + c.reason, 0), 0u) << err;
+    }
+    Put("good.png", good);
+    ::testing::internal::CaptureStderr();
+    const Image* image = LoadImage("good.png", 2, 2, 4, 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->rgba.size(), 4u * 4 * 4);
+    EXPECT_EQ(image->rgba[4 * 4 * 3 + 4 * 3], 180);   // red of the bottom-right pixel
+}
+
+TEST_F(AssetFailure, EachBadSoundIsNamedWithItsReason) {
+    struct Case {
+        std::string name, bytes, reason;
+    } cases[] = {
+        {"missing.wav", "", "the file is missing"},
+        {"picture.wav", Corpus("picture/small.png"), "not a WAV sound"},
+        {"cut.wav", std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0", 24), "damaged WAV (no format chunk)"},
+        {"float.wav",
+         std::string("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x03\0\x01\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x20\0data\x04\0\0\0\0\0\0\0",
+                     48),
+         "unsupported WAV (format 3, 1 channels, 32 bits, 44100 Hz"},
+    };
+    for (const Case& c : cases) {
+        if (!c.bytes.empty()) Put(c.name, c.bytes);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadSound(c.name.c_str()), nullptr) << c.name;
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Count(err, "\n"), 1) << err;
+        EXPECT_EQ(err.rfind("Driftmoor: cannot load " + folder + "/" + c.name + ": " + c.reason, 0), 0u) << err;
+    }
+}
+
+TEST_F(AssetFailure, AFileIsNamedOnceHoweverOftenItFails) {
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(LoadImage("gone.png", 8, 8, 1, 1), nullptr);
+        EXPECT_EQ(LoadSound("gone.wav"), nullptr);
+    }
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(err, "gone.png"), 1) << err;
+    EXPECT_EQ(Count(err, "gone.wav"), 1) << err;
+}
+
+// The whole loading screen over an empty data folder with one huge picture in it: every file
+// it asks for is named exactly once, the huge one with its size, and the menu still comes up.
+TEST_F(AssetFailure, LoadingWithoutAssetsNamesEachMissingFileOnceAndReachesTheMenu) {
+    Put("common/bandwidth.png", Corpus("picture/huge-header.png"));
+    ::testing::internal::CaptureStderr();
+    HL_Create();
+    for (int i = 0; i < 80 && VELK_Loader > 0; i++) HL_Step(1);
+    HL_Step(5);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(VELK_Loader, 0);
+    ASSERT_GT(HL_LoadPaths.size(), 40u);
+    for (const std::string& path : HL_LoadPaths) {
+        std::string reason = path == "common/bandwidth.png" ? "the picture is 20000 x 20000" : "the file is missing";
+        EXPECT_EQ(Count(err, "Driftmoor: cannot load " + folder + "/" + path + ": " + reason), 1) << path;
+    }
+    EXPECT_EQ(Count(err, "\n"), Count(err, "Driftmoor: cannot load "));
+}
+
+TEST(Tunes, ACutTuneDecodesWhatItHasThenEnds) {
+    std::string why;
+    Tune* tune = I_OpenTune(Corpus("tune/short.ogg"), why);
+    ASSERT_NE(tune, nullptr) << why;
+    EXPECT_GE(I_TuneChannels(tune), 1);
+    EXPECT_LE(I_TuneChannels(tune), 2);
+    EXPECT_GT(I_TuneRate(tune), 0);
+    int16_t pcm[2 * 1000];
+    long frames = 0;
+    int n = 0;
+    for (int reads = 0; reads < 10000 && (n = I_ReadTune(tune, pcm, 1000, why)) > 0; reads++) frames += n;
+    EXPECT_LE(n, 0);
+    EXPECT_GT(frames, 1000);
+    ASSERT_TRUE(I_RewindTune(tune));
+    EXPECT_GT(I_ReadTune(tune, pcm, 1, why), 0);   // one frame at a time works too
+    I_CloseTune(tune);
+}
+
+TEST(Tunes, DamagedTunesAreRefusedWithAReason) {
+    struct Case {
+        std::string bytes, reason;
+    } cases[] = {
+        {Corpus("tune/bad-comment-length.ogg"), "damaged Ogg Vorbis header"},
+        {Corpus("tune/bad-vendor-length.ogg"), "damaged Ogg Vorbis header"},
+        {Corpus("tune/cut-header.ogg"), "not an Ogg Vorbis tune"},
+        {Corpus("picture/small.png"), "not an Ogg Vorbis tune"},
+        {"", "not an Ogg Vorbis tune"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        Tune* tune = I_OpenTune(c.bytes, why);
+        EXPECT_EQ(tune, nullptr) << c.reason;
+        EXPECT_EQ(why, c.reason);
+        I_CloseTune(tune);
+    }
+}
+
+TEST(Tunes, EveryGameTunePlaysToItsEnd) {
+    for (const char* name : {"abound", "gracious"}) {
+        std::string bytes = Bytes(std::string(DRIFTMOOR_DATA) + "/543/sfx/" + name + ".ogg");
+        std::string why;
+        Tune* tune = I_OpenTune(bytes, why);
+        ASSERT_NE(tune, nullptr) << name << ": " << why;
+        static int16_t pcm[2 * 8192];
+        long frames = 0;
+        int n = 0;
+        while ((n = I_ReadTune(tune, pcm, 8192, why)) > 0) frames += n;
+        EXPECT_EQ(n, 0) << why;
+        EXPECT_GT(frames, I_TuneRate(tune) * 5L) << name;   // several seconds of music
+        I_CloseTune(tune);
+    }
+}
