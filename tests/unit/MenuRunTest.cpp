@@ -1,7 +1,7 @@
 // A whole visit from start-up, as a player makes it: loading, the main menu, the world page,
-// level 1 started and won, and the return to the menu that submits the total and saves it.
-// With the pause screen and the end screen still stand-ins, the return is the switch to the
-// return mode that the end screen makes at its 90th update.
+// level 1 started and won, quit from the pause screen in level 2, and the return to the menu
+// that submits the total and saves it. With the end screen still a stand-in, the return is
+// the switch to the return mode that the end screen makes at its 90th update.
 #include <cstdlib>
 #include "MenuFixture.h"
 #include "PlayFixture.h"
@@ -53,6 +53,13 @@ TEST(MenuRun, FromStartUpThroughLevel1BackToTheMenu) {
     ASSERT_EQ(VELK_Score[1], 3);
     ASSERT_EQ(TheGame->LevIDT, 2);
 
+    Press(27);   // the pause screen, then up twice to its Quit
+    HL_Step(20);
+    Press(38);
+    Press(38);
+    ASSERT_EQ(VELK_MenuPos[40], 0);
+    Press(13);
+    ASSERT_GE(VELK_EndofGame, 1);
     const int saves = HL_SaveCount;
     VELK_GameMode = 1;   // the end screen's switch to the return
     HL_Step(1);
