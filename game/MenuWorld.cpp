@@ -153,7 +153,9 @@ int MyGame::Menu_World() {
         PlaySFX(98, -1, 1, 0);
     }
 
-    const bool fire = PlayKey(CTRL_B1, PLAYER_ANY) != 0, back = PlayKey(CTRL_B2, PLAYER_ANY) != 0;
+    // Back is the second button, and Escape (or a pad's back button) too, as a player expects.
+    const bool fire = PlayKey(CTRL_B1, PLAYER_ANY) != 0;
+    const bool back = PlayKey(CTRL_B2, PLAYER_ANY) != 0 || PlayKey(CTRL_BACK, PLAYER_ANY) != 0;
     if (!fire && !back) kdis[2] = 0;
     if (fire && kdis[2] == 0) {
         kdis[2] = 1;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_FIRE = 90, KEY_BACK = 88;
+constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_FIRE = 90, KEY_BACK = 88, KEY_ESCAPE = 27;
 
 void OpenWorldPage(std::initializer_list<int> grades, int selected) {
     StartAtMenu();
@@ -37,7 +37,7 @@ bool HasRow(const std::string& text) {
 }
 
 void Hold(int key) {
-    for (int k : {KEY_LEFT, KEY_RIGHT, KEY_FIRE, KEY_BACK}) HL_SetKey(k, k == key);
+    for (int k : {KEY_LEFT, KEY_RIGHT, KEY_FIRE, KEY_BACK, KEY_ESCAPE}) HL_SetKey(k, k == key);
     HL_Step(1);
 }
 
@@ -164,6 +164,12 @@ TEST(MenuWorld, BackAndFireSounds) {
     EXPECT_EQ(VELK_MenuPos[0], 1);
     EXPECT_EQ(VELK_GameMode, 0);
     MenuSounds();
+
+    OpenWorldPage({2}, 2);
+    Hold(KEY_ESCAPE);   // Escape goes back as well
+    EXPECT_EQ(VELK_MenuPos[0], 1);
+    EXPECT_EQ(HL_Channels[31].sound, VELK_SFX[99]);
+    Hold(0);
 
     OpenWorldPage({2}, 2);
     Hold(KEY_FIRE);

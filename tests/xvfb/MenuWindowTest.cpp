@@ -135,7 +135,7 @@ TEST(MenuWindow, StartToTheWorldPageAndQuit) {
     EXPECT_TRUE(Near(world.At(400, 400), {60, 6, 13}, 8));
 
     // Back to the list, down to Quit, and out.
-    Press(window, "x");
+    Press(window, "Escape");
     for (int i = 0; i < 4; i++) Press(window, "Down");
     Shell("xdotool keydown --window " + window + " Return");   // the window is gone before a key up
     std::ifstream err(scratch + "/err.txt");
