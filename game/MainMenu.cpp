@@ -1,6 +1,6 @@
-// The main menu: the picture pieces and the hanging logo easing in over the shut curtains,
-// and the main list of text entries (keys, pads and touch, one act per press), which leads
-// to the world page, name entry, options, credits or out of the game.
+// The main menu: the picture's three panels and the hanging logo easing in over the shut
+// curtains, and the main list of text entries (keys, pads and touch, one act per press),
+// which leads to the world page, name entry, options, credits or out of the game.
 #include "MyGame.h"
 
 namespace {
@@ -96,7 +96,7 @@ int MyGame::MainMenu() {
     if (VELK_MenuPos[10] < 140) VELK_MenuPos[10] += 4;
     if (VELK_MenuPos[10] > 140) VELK_MenuPos[10] = 140;
 
-    // The picture in three pieces, sliding in from above, the left and below.
+    // The picture in three panels, sliding in from above, the left and below.
     ResetDraw();
     SetSize(0.85f, SAME_SIZE);
     auto away = [BarWide](int rest) { return (float)(8 * Max0(rest - BarWide)); };

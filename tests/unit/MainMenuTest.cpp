@@ -18,14 +18,14 @@ float EntryY(int i, int shown = 5) { return (float)(600 - shown * 40 + i * 40); 
 
 }  // namespace
 
-TEST(MainMenu, PiecesAndLogoEaseInFromTheFirstUpdate) {
+TEST(MainMenu, PanelsAndLogoEaseInFromTheFirstUpdate) {
     StartAtMenu();
     VELK_MenuPos[10] = -64;   // as every update outside the menu leaves it
     struct Case { int update; float top, left, bottom, logo; } cases[] = {
         {1, 1632, 1472, 1312, -1184},
-        {42, 320, 160, 0, 128},   // the bottom piece and the logo land first
+        {42, 320, 160, 0, 128},   // the bottom panel and the logo land first
         {47, 160, 0, 0, 128},
-        {51, 32, 0, 0, 128},      // the top piece is the last
+        {51, 32, 0, 0, 128},      // the top panel is the last
         {52, 0, 0, 0, 128},
         {80, 0, 0, 0, 128},
     };

@@ -67,7 +67,8 @@ TEST(MenuRun, FromStartUpThroughLevel1BackToTheMenu) {
     EXPECT_EQ(VELK_Score[0], 3);
     ASSERT_EQ(HL_HttpSent(), 1);
     const String payload = MyUserID() + "{SAM          {0543{0001{0000{3{3{VELK{";
-    EXPECT_EQ(HL_HttpUrl(0), (String("http://127.0.0.1:8080/Scores.php?Game=0543&Score=") + Escaped(Scramble(payload))).ToUtf8());
+    const String url = String("http://127.0.0.1:8080/Scores.php?Game=0543&Score=") + Escaped(Scramble(payload));
+    EXPECT_EQ(HL_HttpUrl(0), url.ToUtf8());
     EXPECT_GT(HL_SaveCount, saves);
 
     // The saved state brings back the total, the grade and the level to resume.

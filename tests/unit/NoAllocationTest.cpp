@@ -55,7 +55,7 @@ TEST(NoAllocation, MainMenuAndWorldPageWithTheBoard) {
     HL_Create();
     while (VELK_Loader > 0) HL_Step(1);
     VELK_MenuPos[10] = -64;
-    EXPECT_EQ(AllocationsIn(60), 0);   // the pieces easing in, the list with the name entry
+    EXPECT_EQ(AllocationsIn(60), 0);   // the panels easing in, the list with the name entry
     for (int n = 1; n <= 7; n++) VELK_Score[n] = 1 + n % 5;
     VELK_OnlineBoard = 1;
     for (int i = 0; i < 5; i++) {

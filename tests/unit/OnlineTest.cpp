@@ -29,12 +29,6 @@ MyGame* Started(const char* server = "127.0.0.1:8080") {
     return TheGame;
 }
 
-std::string Fields(std::initializer_list<const char*> fields) {
-    std::string s;
-    for (const char* f : fields) s += (s.empty() ? "" : "{") + std::string(f);
-    return s;
-}
-
 }  // namespace
 
 TEST(Online, RequestOfTheWorkedExample) {
@@ -122,17 +116,18 @@ TEST(Online, Replies) {
         std::vector<std::string> names;
         std::vector<int> scores;
     } cases[] = {
-        {"the top five", Fields({"OnlineScores", "x", "ANN", "120", "y", "x", "BOB", "80", "y", "", "", "", "", "", "", "", "", "", "", ""}),
+        {"the top five", "OnlineScores{x{ANN{120{y{x{BOB{80{y" + std::string(11, '{'),   // fields 0..19
          1, {"ANN", "BOB", "", "", ""}, {120, 80, 0, 0, 0}},
-        {"cut short inside an entry", "OnlineScores{x{ANN{120{y{x{BO", 1, {"ANN", "BO", "", "", ""}, {120, 0, 0, 0, 0}},
+        {"cut short inside an entry", "OnlineScores{x{ANN{120{y{x{BO",
+         1, {"ANN", "BO", "", "", ""}, {120, 0, 0, 0, 0}},
         {"the header alone", "OnlineScores", 1, {"", "", "", "", ""}, {0, 0, 0, 0, 0}},
-        {"fewer than 20 fields", Fields({"OnlineScores", "x", "ANN", "12", "y", "x", "BOB", "7", "y", "x", "CY", "5"}),
+        {"fewer than 20 fields", "OnlineScores{x{ANN{12{y{x{BOB{7{y{x{CY{5",
          1, {"ANN", "BOB", "CY", "", ""}, {12, 7, 5, 0, 0}},
-        {"more than 20 fields", Fields({"OnlineScores", "", "A", "1", "", "", "B", "2", "", "", "C", "3", "", "", "D", "4", "", "", "E", "5", "", "x", "x", "F", "6"}),
+        {"more than 20 fields", "OnlineScores{{A{1{{{B{2{{{C{3{{{D{4{{{E{5{{x{x{F{6",
          1, {"A", "B", "C", "D", "E"}, {1, 2, 3, 4, 5}},
-        {"odd scores", Fields({"OnlineScores", "", "A", "12ab", "", "", "B", "-5", "", "", "C", " 9", "", "", "D", "x", ""}),
+        {"odd scores", "OnlineScores{{A{12ab{{{B{-5{{{C{ 9{{{D{x{",
          1, {"A", "B", "C", "D", ""}, {12, -5, 9, 0, 0}},
-        {"a long name is kept to thirteen characters", Fields({"OnlineScores", "", "ABCDEFGHIJKLMNOPQ", "50"}),
+        {"a long name is kept to thirteen characters", "OnlineScores{{ABCDEFGHIJKLMNOPQ{50",
          1, {"ABCDEFGHIJKLM", "", "", "", ""}, {50, 0, 0, 0, 0}},
         {"megabytes", huge, 1, {"ZZZZZZZZZZZZZ", "", "", "", ""}, {77, 0, 0, 0, 0}},
         {"OnlineScoresX", "OnlineScoresX{x{ANN{120", 0, {"OLD", "", "", "", ""}, {5, 0, 0, 0, 0}},
