@@ -62,6 +62,7 @@ TEST(NoAllocation, PlayFramesOnTheBusiestLevel) {
     ASSERT_EQ(VELK_GameMode, 10);
     VELK_DebugMode = 1;
     plr[16] = -256;
+    HL_Step(2);   // any tune the opening curtains start, started
     long total = 0;
     for (int u = 0; u < 600; u++) {
         HL_SetKey(39, u % 200 < 150);
