@@ -189,3 +189,24 @@ TEST(PlayHud, PaintersOrder) {
     EXPECT_EQ((tuvet - CMD_FLOATS)[9], (float)CMD_RECT);
     EXPECT_EQ((tuvet - CMD_FLOATS)[13], 2.0f);
 }
+
+TEST(PlayHud, TwoFingersWalkAndJumpAtOnce) {
+    MyGame& g = OpenStage();
+    const float x0 = plr[1];
+    HL_SetTouch(1, true, 60 * VELK_Scale, 400 * VELK_Scale);
+    HL_SetTouch(2, true, (float)(jscrw - 60) * VELK_Scale, 400 * VELK_Scale);
+    HL_Step(1);
+    EXPECT_EQ(plr[1], x0 + 6.25f);
+    EXPECT_LT(plr[4], 0.0f);
+    EXPECT_EQ(Plays(8), 1);
+    // The top 128 units are no zone: the pause corner lives there.
+    HL_SetTouch(1, false, 0, 0);
+    HL_SetTouch(2, false, 0, 0);
+    HL_Step(40);
+    const float x1 = plr[1];
+    HL_SetTouch(1, true, 60 * VELK_Scale, 100 * VELK_Scale);
+    HL_Step(1);
+    EXPECT_EQ(plr[1], x1);
+    EXPECT_EQ(g.CurtainTrigger, 0);
+    HL_SetTouch(1, false, 0, 0);
+}
