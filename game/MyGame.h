@@ -67,6 +67,12 @@ public:
     int LastGot = 0;
     int TrackOn = 0;
     std::unique_ptr<HttpRequest> get_req;
+
+    // Play: the pose rule shared by the body points and the drawn Tuvet, and one level
+    // object's step (Play.cpp, Hazards.cpp)
+    int PoseRot();
+    int StepObject(int n, float cx, float cy, float rot);
+    int HitCircle(float x, float y, float rad);
 };
 
 extern MyGame* TheGame;   // the one instance, made by Main()
