@@ -4,8 +4,10 @@
 
 void CloudPiece(cairo_t* cr, Rgb top, Rgb bottom, double scale, uint64_t seed);
 void Bird(cairo_t* cr, Rgb c, double flap);
-void Smoke(cairo_t* cr, double scale, Rgb c, uint64_t seed);
-void Ember(cairo_t* cr, int k);
+void SmokePlume(cairo_t* cr, double scale, uint64_t seed);
+void Flame(cairo_t* cr, int k);
+void AshCloud(cairo_t* cr, double scale, uint64_t seed);
+void LavaBomb(cairo_t* cr, int k);
 void Snowflake(cairo_t* cr, int k);
 void Crystal(cairo_t* cr, int k);
 void Scarab(cairo_t* cr);

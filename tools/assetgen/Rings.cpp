@@ -145,15 +145,50 @@ void MakeBadges() {
     SavePng(s, "543/BadgesA.png");
 }
 
+// The score board backing: a painted wooden theatre board with a dark inset panel, so the
+// online top five in light text reads clearly over it.
 void MakeScoreboard() {
     cairo_surface_t* s = NewSheet(256, 256);
     cairo_t* cr = cairo_create(s);
-    RoundRect(cr, 8, 8, 240, 240, 28);
-    cairo_set_source_rgba(cr, 0.08, 0.06, 0.12, 0.85);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, Brass);
-    cairo_set_line_width(cr, 4);
+    const Rgb wood = Hex(0xb8743a);
+    // The frame: painted wood with a grain, lit from the top.
+    RoundRect(cr, 8, 22, 240, 226, 20);
+    cairo_path_t* frame = cairo_copy_path(cr);
+    FillShaded(cr, Shade(wood, 1.3), Shade(wood, 0.6), 22, 248, 6);
+    cairo_save(cr);
+    cairo_append_path(cr, frame);
+    cairo_clip(cr);
+    Rng r(82);
+    SetRgb(cr, Shade(wood, 0.45), 0.5);
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 14; i++) {
+        double y = 26 + i * 16 + r.Range(-3, 3), wob = r.Range(2, 5);
+        cairo_move_to(cr, 8, y);
+        cairo_curve_to(cr, 70, y - wob, 180, y + wob, 248, y - wob * 0.5);
+    }
     cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_path_destroy(frame);
+    // The inset panel, deep plum paint with a gold pinstripe.
+    RoundRect(cr, 26, 44, 204, 186, 10);
+    FillShaded(cr, Hex(0x3a2448), Hex(0x1c1024), 44, 230, 5);
+    RoundRect(cr, 34, 52, 188, 170, 6);
+    SetRgb(cr, Brass, 0.85);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Glint(cr, 90, 66, 60, 10, 0.12);
+    // A crest over the top edge: a gold scallop holding a star.
+    cairo_move_to(cr, 84, 34);
+    cairo_curve_to(cr, 84, 4, 172, 4, 172, 34);
+    cairo_close_path(cr);
+    FillShaded(cr, Hex(0xffe07a), Hex(0xc08a20), 8, 34, 5);
+    StarPath(cr, 128, 25, 5, 5, 12, -M_PI / 2);
+    FillFlat(cr, Hex(0xd83a3a), 3);
+    // Brass fasteners at the corners and along the foot.
+    for (double x : {20.0, 236.0})
+        for (double y : {34.0, 236.0}) Fastener(cr, x, y, 7);
+    for (double x : {98.0, 158.0}) Fastener(cr, x, 239, 5);
+    Glint(cr, 50, 32, 34, 7, 0.45);
     cairo_destroy(cr);
     SavePng(s, "common/scoreboard.png");
 }
