@@ -150,8 +150,8 @@ void LavaBomb(cairo_t* cr, int k) {
     Rng r(700 + k);
     // The fiery streak it leaves as it flies, and a puff of smoke at its end, behind the rock.
     cairo_move_to(cr, -52, -20);
-    cairo_curve_to(cr, -20, -70, 40, -92, 100, -104);
-    cairo_curve_to(cr, 80, -60, 66, -10, 52, 40);
+    cairo_curve_to(cr, -20, -66, 36, -84, 88, -92);
+    cairo_curve_to(cr, 72, -56, 62, -10, 52, 40);
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 90, -90);
     cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.85, 0.3);
@@ -164,9 +164,9 @@ void LavaBomb(cairo_t* cr, int k) {
     cairo_set_line_width(cr, 7);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    const double puff[3][3] = {{94, -100, 18}, {76, -112, 14}, {108, -84, 12}};
+    const double puff[3][3] = {{84, -90, 16}, {68, -102, 12}, {98, -76, 11}};
     Blob(cr, puff, 3, 1, 6);
-    FillShaded(cr, Hex(0xc8bcb8), Hex(0x7a6e6a), -126, -72, 0);
+    FillShaded(cr, Hex(0xc8bcb8), Hex(0x7a6e6a), -114, -64, 0);
     // The rock: a lumpy basalt boulder.
     double pts[9][2];
     for (int i = 0; i < 9; i++) {
