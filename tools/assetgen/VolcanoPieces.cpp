@@ -48,7 +48,7 @@ void SmokePlume(cairo_t* cr, double s, uint64_t seed) {
     for (auto& q : p) q[0] += r.Range(-5, 5), q[1] += r.Range(-4, 4), q[2] += r.Range(-3, 3);
     Blob(cr, p, 8, s, 10);
     FillLitFromBelow(cr, Hex(0xe4dcd8), Hex(0x9a8c88), Hex(0xe8803a), -110 * s, 96 * s);
-    // Curls and soft shadows inside the puffs, clipped to the smoke.
+    // Curls inside the puffs, clipped to the smoke.
     cairo_save(cr);
     for (auto& q : p) Circle(cr, q[0] * s, q[1] * s, q[2] * s);
     cairo_clip(cr);
