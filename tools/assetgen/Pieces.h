@@ -5,7 +5,8 @@
 void CloudPiece(cairo_t* cr, Rgb top, Rgb bottom, double scale, uint64_t seed);
 void Bird(cairo_t* cr, Rgb c, double flap);
 void SmokePlume(cairo_t* cr, double scale, uint64_t seed);
-void Flame(cairo_t* cr, int k);
+void Flame(cairo_t* cr, double scale, int k);
+void Embers(cairo_t* cr, uint64_t seed);
 void AshCloud(cairo_t* cr, double scale, uint64_t seed);
 void LavaBomb(cairo_t* cr, int k);
 void Snowflake(cairo_t* cr, int k);

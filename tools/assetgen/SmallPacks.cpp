@@ -200,7 +200,8 @@ void MakeSmallPack(int pack) {
         case 2: DrawStarToken(cr, i); break;
         case 3:
             if (i % 4 == 0) SmokePlume(cr, 1.0 - 0.12 * (i / 4), 300 + k);
-            else if (i % 4 == 1) Flame(cr, i / 4);
+            else if (i == 1) Flame(cr, 0.7, 0);
+            else if (i % 4 == 1) Embers(cr, 360 + k);
             else if (i % 4 == 2) AshCloud(cr, 1.0 - 0.1 * (i / 4), 330 + k);
             else LavaBomb(cr, i / 4);
             break;

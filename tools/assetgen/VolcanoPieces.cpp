@@ -1,5 +1,6 @@
 // Sky pieces of the volcano world at 256-px scale, centred on the origin: billowing smoke lit
-// from below by the lava, flames, ash clouds with volcanic lightning and glowing lava bombs.
+// from below by the lava, flames and embers, ash clouds with volcanic lightning and glowing
+// lava bombs. The fire is kept small, so the sky does not outshine the hazards.
 #include <cmath>
 #include "Gen.h"
 #include "Pieces.h"
@@ -69,9 +70,9 @@ void SmokePlume(cairo_t* cr, double s, uint64_t seed) {
     Spark(cr, 100 * s, -30 * s, 12 * s);
 }
 
-void Flame(cairo_t* cr, int k) {
+void Flame(cairo_t* cr, double scale, int k) {
     cairo_save(cr);
-    if (k % 2) cairo_scale(cr, -1, 1);
+    cairo_scale(cr, k % 2 ? -scale : scale, scale);
     const double lean = k * 6;
     // Outer flame: a round belly and three licking tongues.
     cairo_move_to(cr, 0, 96);
@@ -91,7 +92,7 @@ void Flame(cairo_t* cr, int k) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     SetRgb(cr, Ink);
-    cairo_set_line_width(cr, 8);
+    cairo_set_line_width(cr, 7 / scale);   // the same ink width at any scale
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     // Inner flame: a yellow tongue with a white-hot heart.
@@ -113,6 +114,15 @@ void Flame(cairo_t* cr, int k) {
     cairo_restore(cr);
 }
 
+void Embers(cairo_t* cr, uint64_t seed) {
+    Rng r(seed);
+    for (int i = 0; i < 7; i++) {
+        double a = 2 * M_PI * i / 7 + r.Range(-0.3, 0.3), d = r.Range(54, 92);
+        Spark(cr, d * std::cos(a), d * std::sin(a), r.Range(9, 18));
+    }
+    Flame(cr, 0.45, 1);
+}
+
 void AshCloud(cairo_t* cr, double s, uint64_t seed) {
     // The lightning bolt first, so the cloud covers its top.
     cairo_move_to(cr, -10 * s, 20 * s);
@@ -129,7 +139,7 @@ void AshCloud(cairo_t* cr, double s, uint64_t seed) {
                       {80, 12, 30}, {-30, 22, 36}, {34, 24, 34}};
     for (auto& q : p) q[1] += r.Range(-4, 4), q[2] += r.Range(-3, 3);
     Blob(cr, p, 7, s, 10);
-    FillLitFromBelow(cr, Hex(0x8a7e7c), Hex(0x4e4444), Hex(0xb04a26), -76 * s, 60 * s);
+    FillLitFromBelow(cr, Hex(0xb4aaa6), Hex(0x6e6260), Hex(0xc0562a), -76 * s, 60 * s);
     // A heavy underside with a red glow from the crater below.
     SetRgb(cr, Ink, 0.4);
     cairo_set_line_width(cr, 5);
