@@ -1,4 +1,5 @@
-// The hanging sky pieces at 256-px scale, centred on the origin, shared by the small packs.
+// The scenery pieces, centred on the origin: the hanging sky pieces of the small packs at
+// 256-px scale, and the standing pieces of the large packs at 512-px scale.
 #pragma once
 #include "Gen.h"
 
@@ -16,3 +17,7 @@ void Ankh(cairo_t* cr);
 void EyeGlyph(cairo_t* cr);
 void Leaf(cairo_t* cr, Rgb c, double bend);
 void Acorn(cairo_t* cr);
+
+void Tree(cairo_t* cr);
+void Pyramid(cairo_t* cr);
+void Castle(cairo_t* cr);
