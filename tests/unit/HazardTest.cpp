@@ -200,7 +200,6 @@ TEST(Hazard, RowsOfNoKindDrawNothingHitNothingAndKeepTheirPlace) {
     ClearCourse();
     StandAt(Cam - 2000);
     HL_Step(1);
-    const int emptyCount = Bufferup;
     const float goalX = Images(9)[0][11];
     const float bad[] = {0, 9, -1, 12, 100, 0.5f};
     for (int n = 0; n < 6; n++) {
@@ -211,7 +210,8 @@ TEST(Hazard, RowsOfNoKindDrawNothingHitNothingAndKeepTheirPlace) {
     }
     StandAt(Cam - 2000);
     HL_Step(1);
-    EXPECT_EQ(Bufferup, emptyCount);
+    EXPECT_TRUE(Images(2).empty());
+    EXPECT_TRUE(Images(3).empty());
     EXPECT_EQ(Images(9)[0][11], goalX);
     VELK_DebugMode = 1;
     StandAt(Cam - 2000);

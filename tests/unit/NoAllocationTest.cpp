@@ -117,3 +117,31 @@ TEST(NoAllocation, CreditsFramesTurningFast) {
     EXPECT_EQ(VELK_OptCred, 2);
     EXPECT_GT(VELK_CredTickB, 0);
 }
+
+// Play on the busiest level: walking, jumping, hazards hitting (the level end kept from
+// starting, so no level is rebuilt), the debug discs, a side swap and the tries.
+TEST(NoAllocation, PlayFramesOnTheBusiestLevel) {
+    I_SetDataFolder(DRIFTMOOR_DATA);
+    HL_Reset();
+    HL_Create();
+    while (VELK_Loader > 0) HL_Step(1);
+    TheGame->LevIDT = 22;
+    Goto(11, 22);
+    HL_Step(1);
+    ASSERT_EQ(VELK_GameMode, 10);
+    VELK_DebugMode = 1;
+    plr[16] = -256;
+    HL_Step(2);   // any tune the opening curtains start, started
+    long total = 0;
+    for (int u = 0; u < 600; u++) {
+        HL_SetKey(39, u % 200 < 150);
+        HL_SetKey(90, u % 40 < 15);
+        HL_SetMouse(399 * VELK_Scale, 590 * VELK_Scale, u % 300 < 2);
+        TheGame->CurtainTrigger = 0;
+        plr[17] = 0;
+        TheGame->TuvetLeft = u / 100 - 2;   // three tries down to the pulsing skip icon
+        total += AllocationsIn(1);
+    }
+    EXPECT_GT(plr[1], 1000.0f);
+    EXPECT_EQ(total, 0);
+}

@@ -17,8 +17,9 @@ MyGame& OpenStage() {
     return g;
 }
 
-int FirstIndex(int slot, int frame = -1) {
-    for (int c = 0; c < Bufferup; c++) {
+// The first image of slot (and frame) at or after command `from`; -1 when none.
+int FirstIndex(int slot, int frame = -1, int from = 0) {
+    for (int c = from < 0 ? Bufferup : from; c < Bufferup; c++) {
         const float* rec = &VELK_Buffer[c * CMD_FLOATS];
         if (rec[9] == (float)CMD_IMAGE && rec[10] == (float)slot && (frame < 0 || rec[13] == (float)frame)) return c;
     }
@@ -169,14 +170,43 @@ TEST(PlayHud, PaintersOrder) {
     Start(6);   // world 2: bobbers and flails in the course
     plr[16] = -256;
     HL_Step(1);
-    const int objects = std::min(FirstIndex(2), FirstIndex(3));
-    const int order[] = {objects, FirstIndex(9), FirstIndex(51), FirstIndex(19), FirstIndex(90, 9),
-                         std::min(FirstIndex(90, 4), FirstIndex(90, 5)), FirstIndex(1), FirstIndex(VELK_Font),
-                         FirstIndex(90, 0)};
-    for (int k = 0; k < 9; k++) EXPECT_GE(order[k], 0) << k;
-    for (int k = 1; k < 9; k++) EXPECT_LT(order[k - 1], order[k]) << k;
+    // Each layer's first image after the one before (the backdrop below may share pictures).
+    const std::pair<int, int> layers[] = {{2, -1}, {9, 0}, {51, 0}, {19, -1}, {90, 9}, {90, 4}, {1, 0}, {VELK_Font, -1}, {90, 0}};
+    int at = 0;
+    for (const auto& [slot, frame] : layers) {
+        const int next = FirstIndex(slot, frame, at);
+        EXPECT_GE(next, 0) << slot << " " << frame;
+        at = next + 1;
+    }
+    // Nothing of the stage is drawn after the menu corner but the curtains' pictures.
+    for (int c = at; c < Bufferup; c++) {
+        const float slot = VELK_Buffer[c * CMD_FLOATS + 10];
+        if (VELK_Buffer[c * CMD_FLOATS + 9] != (float)CMD_IMAGE) continue;
+        EXPECT_TRUE(slot != 1 && slot != 2 && slot != 9) << c;
+    }
     // The Tuvet stands on a rod 2 wide drawn just before it.
     const float* tuvet = &VELK_Buffer[FirstIndex(1) * CMD_FLOATS];
     EXPECT_EQ((tuvet - CMD_FLOATS)[9], (float)CMD_RECT);
     EXPECT_EQ((tuvet - CMD_FLOATS)[13], 2.0f);
+}
+
+TEST(PlayHud, TwoFingersWalkAndJumpAtOnce) {
+    MyGame& g = OpenStage();
+    const float x0 = plr[1];
+    HL_SetTouch(1, true, 60 * VELK_Scale, 400 * VELK_Scale);
+    HL_SetTouch(2, true, (float)(jscrw - 60) * VELK_Scale, 400 * VELK_Scale);
+    HL_Step(1);
+    EXPECT_EQ(plr[1], x0 + 6.25f);
+    EXPECT_LT(plr[4], 0.0f);
+    EXPECT_EQ(Plays(8), 1);
+    // The top 128 units are no zone: the pause corner lives there.
+    HL_SetTouch(1, false, 0, 0);
+    HL_SetTouch(2, false, 0, 0);
+    HL_Step(40);
+    const float x1 = plr[1];
+    HL_SetTouch(1, true, 60 * VELK_Scale, 100 * VELK_Scale);
+    HL_Step(1);
+    EXPECT_EQ(plr[1], x1);
+    EXPECT_EQ(g.CurtainTrigger, 0);
+    HL_SetTouch(1, false, 0, 0);
 }

@@ -1,5 +1,5 @@
 // The interface sheets: the icon sheet (pause, quit, resume, arrows, skip, swap, motion
-// badges, the three-part options cog) and the options sheet's row icons and backdrop motif.
+// badges, the three-part options cog, and two spares: a trophy and a house) and the options sheet's row icons and backdrop motif.
 // Symbols are white with an ink outline, like the lettering.
 #include <cmath>
 #include "Gen.h"
@@ -82,10 +82,26 @@ void MakeIcons() {
     }
     cairo_close_path(cr);
     Symbol(cr, 10, Hex(0xff7a6a));
-    // 2 (spare): a dot.
+    // 2 (spare): a trophy cup, for a board of best scores.
     AtFrame(cr, 2, 4, 128, 128);
-    Circle(cr, 0, 0, 14);
-    Symbol(cr, 6);
+    for (int s = -1; s <= 1; s += 2) {
+        Circle(cr, s * 34, -18, 16);
+        Circle(cr, s * 34, -18, 8);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Symbol(cr, 10, Hex(0xffe07a));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_move_to(cr, -38, -42);
+    cairo_line_to(cr, 38, -42);
+    cairo_curve_to(cr, 38, 0, 20, 16, 0, 16);
+    cairo_curve_to(cr, -20, 16, -38, 0, -38, -42);
+    cairo_close_path(cr);
+    cairo_rectangle(cr, -8, 12, 16, 18);
+    RoundRect(cr, -28, 28, 56, 16, 4);
+    Symbol(cr, 10, Hex(0xffe07a));
+    StarPath(cr, 0, -16, 5, 6, 14, -M_PI / 2);
+    SetRgb(cr, {1, 1, 1});
+    cairo_fill(cr);
     // 3 resume: a play triangle.
     AtFrame(cr, 3, 4, 128, 128);
     cairo_move_to(cr, -26, -42);
@@ -117,12 +133,19 @@ void MakeIcons() {
     SetRgb(cr, {1, 1, 1});
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    // 7 (spare): an empty ring.
+    // 7 (spare): a house, for a way home to the menu.
     AtFrame(cr, 7, 4, 128, 128);
-    Circle(cr, 0, 0, 30);
-    SetRgb(cr, {1, 1, 1}, 0.5);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    cairo_move_to(cr, 0, -46);
+    cairo_line_to(cr, 48, -6);
+    cairo_line_to(cr, 34, -6);
+    cairo_line_to(cr, 34, 42);
+    cairo_line_to(cr, -34, 42);
+    cairo_line_to(cr, -34, -6);
+    cairo_line_to(cr, -48, -6);
+    cairo_close_path(cr);
+    Symbol(cr, 10);
+    RoundRect(cr, -11, 12, 22, 30, 6);
+    FillFlat(cr, Hex(0xff7a6a), 5);
     // 8 skip: two chevrons to a bar, inside the central 100 px.
     AtFrame(cr, 8, 4, 128, 128);
     for (int i = 0; i < 2; i++) {

@@ -1,7 +1,8 @@
-// Large art packs (a sky body and a piece of standing scenery, all at 512-px scale) and the
-// tiling haze and ground texture.
+// Large art packs (a sky body in frame 0, a piece of standing scenery in frame 3, all at
+// 512-px scale) and the tiling haze and ground texture.
 #include <cmath>
 #include "Gen.h"
+#include "Pieces.h"
 
 // ---- large pieces at 512-px scale --------------------------------------------------------------
 static void Sun(cairo_t* cr) {
@@ -55,75 +56,101 @@ static void Moon(cairo_t* cr) {
     }
 }
 
-static void Tree(cairo_t* cr) {
-    // Base at row 470 (y = 214 from the centre); the floor hides rows from 456.
-    cairo_move_to(cr, -30, 214);
-    cairo_curve_to(cr, -20, 120, -24, 40, -20, -10);
-    cairo_line_to(cr, 20, -10);
-    cairo_curve_to(cr, 24, 40, 20, 120, 30, 214);
-    cairo_close_path(cr);
-    FillShaded(cr, Hex(0x9a6a3a), Hex(0x5a3a1a), -10, 214, 9);
-    const double crown[][3] = {{0, -120, 110}, {-100, -60, 80}, {100, -60, 80}, {-60, -180, 70}, {70, -170, 74}, {0, -30, 80}};
-    for (auto& c : crown) Circle(cr, c[0], c[1], c[2]);
+// The winged sun disc of the desert worlds: a red disc in a gold ring, two rearing cobras and
+// a wing to each side banded in gold, turquoise and lapis.
+static void WingedSun(cairo_t* cr) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_scale(cr, side, 1);
+        auto wing = [cr] {
+            cairo_move_to(cr, 40, -40);
+            cairo_curve_to(cr, 110, -62, 190, -88, 238, -100);
+            cairo_curve_to(cr, 234, -60, 204, -8, 150, 28);
+            cairo_curve_to(cr, 110, 50, 70, 44, 40, 32);
+            cairo_close_path(cr);
+        };
+        wing();
+        FillFlat(cr, Hex(0x2a4ab0), 0);
+        cairo_save(cr);
+        wing();
+        cairo_clip(cr);
+        // Bands: lapis below, turquoise, then gold along the leading edge.
+        const struct { double y0, y1; uint32_t c; } bands[2] = {{8, -32, 0x2ab0a8}, {-18, -60, 0xf0c040}};
+        for (auto& b : bands) {
+            cairo_move_to(cr, 30, b.y0);
+            cairo_curve_to(cr, 110, b.y0 - 16, 180, b.y1 - 10, 250, b.y1 - 30);
+            cairo_line_to(cr, 250, -140);
+            cairo_line_to(cr, 30, -140);
+            cairo_close_path(cr);
+            FillFlat(cr, Hex(b.c), 5);
+        }
+        SetRgb(cr, Ink, 0.55);
+        cairo_set_line_width(cr, 3);
+        for (double x = 58; x < 240; x += 17) {
+            cairo_move_to(cr, x, -120);
+            cairo_line_to(cr, x - 10, 60);
+        }
+        cairo_stroke(cr);
+        Glint(cr, 120, -50, 80, 12, 0.35);
+        cairo_restore(cr);
+        wing();
+        SetRgb(cr, Ink);
+        cairo_set_line_width(cr, 8);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    // Two cobras coil from under the disc and rear up at its sides.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_scale(cr, side, 1);
+        cairo_move_to(cr, 24, 70);
+        cairo_curve_to(cr, 40, 120, 100, 118, 98, 54);
+        SetRgb(cr, Ink);
+        cairo_set_line_width(cr, 24);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        SetRgb(cr, Hex(0x3aa060));
+        cairo_set_line_width(cr, 14);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 98, 42);
+        cairo_scale(cr, 0.72, 1);
+        Circle(cr, 0, 0, 26);
+        cairo_restore(cr);
+        FillShaded(cr, Hex(0x8ae8a0), Hex(0x1a7040), 16, 68, 6);
+        cairo_move_to(cr, 98, 30);
+        cairo_line_to(cr, 98, 60);
+        SetRgb(cr, Hex(0xf0c040));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        SetRgb(cr, Ink);
+        Circle(cr, 104, 30, 4);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    Circle(cr, 0, 0, 76);
+    FillShaded(cr, Hex(0xffe07a), Hex(0xb8861c), -76, 76, 8);
+    Circle(cr, 0, 0, 60);
+    cairo_pattern_t* g = cairo_pattern_create_radial(-18, -20, 6, 0, 0, 62);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.62, 0.36);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.72, 0.12, 0.05);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
     SetRgb(cr, Ink);
-    cairo_set_line_width(cr, 18);
+    cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    for (auto& c : crown) Circle(cr, c[0], c[1], c[2]);
-    FillShaded(cr, Hex(0x7ad84a), Hex(0x2a7a2a), -250, 50, 0);
-    const double apples[][2] = {{-60, -110}, {50, -60}, {90, -140}, {-110, -40}, {10, -190}, {-20, -40}};
-    for (auto& a : apples) {
-        Circle(cr, a[0], a[1], 14);
-        FillShaded(cr, Hex(0xff6a50), Hex(0xb01a10), a[1] - 14, a[1] + 14, 5);
-    }
-    Glint(cr, -40, -170, 60, 30, 0.35);
-    Fastener(cr, 0, 0, 12);
-}
-
-static void Pyramid(cairo_t* cr) {
-    // Base at row 430 (y = 174); the floor hides rows from 416.
-    cairo_move_to(cr, 0, -230);
-    cairo_line_to(cr, 246, 174);
-    cairo_line_to(cr, -246, 174);
-    cairo_close_path(cr);
-    FillShaded(cr, Hex(0xf4d890), Hex(0xc89a48), -230, 174, 10);
-    cairo_move_to(cr, 0, -230);
-    cairo_line_to(cr, 246, 174);
-    cairo_line_to(cr, 60, 174);
-    cairo_close_path(cr);
-    SetRgb(cr, Hex(0x8a5a20), 0.4);
-    cairo_fill(cr);
-    SetRgb(cr, Hex(0x8a6a30), 0.6);
-    cairo_set_line_width(cr, 4);
-    for (int i = 1; i < 8; i++) {
-        double y = -230 + i * 404 / 8.0;
-        double hw = 246 * (y + 230) / 404;
-        cairo_move_to(cr, -hw, y);
-        cairo_line_to(cr, hw, y);
-    }
-    cairo_stroke(cr);
-    RoundRect(cr, -26, 110, 52, 64, 20);
-    FillFlat(cr, Hex(0x3a2a18), 6);
-    Fastener(cr, 0, 0, 12);
-}
-
-static void Castle(cairo_t* cr) {
-    cairo_rectangle(cr, -160, -60, 320, 274);
-    FillShaded(cr, Hex(0xb8b0c8), Hex(0x6a6480), -60, 214, 9);
-    for (int i = 0; i < 5; i++) {
-        cairo_rectangle(cr, -160 + i * 72, -96, 40, 40);
-        FillFlat(cr, Hex(0xa8a0b8), 7);
-    }
-    RoundRect(cr, -40, 110, 80, 104, 36);
-    FillFlat(cr, Hex(0x3a2a30), 7);
-    Fastener(cr, 0, 0, 12);
+    Glint(cr, -22, -26, 24, 14, 0.6);
 }
 
 void MakeLargePack(int pack) {
     cairo_surface_t* s = NewSheet(1024, 1024);
     cairo_t* cr = cairo_create(s);
     AtFrame(cr, 0, 2, 512, 512);
-    if (pack == 2) Moon(cr);
-    else Sun(cr);
+    if (pack == 1) Sun(cr);
+    else if (pack == 2) Moon(cr);
+    else WingedSun(cr);
     AtFrame(cr, 3, 2, 512, 512);
     if (pack == 1) Tree(cr);
     else if (pack == 3) Pyramid(cr);

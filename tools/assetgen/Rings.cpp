@@ -118,42 +118,145 @@ void MakeParticles() {
     }
 }
 
-// ---- badge sheet: 64 medallions ---------------------------------------------------------------
+// ---- badge sheet: 64 rosettes ------------------------------------------------------------------
+// A badge's motif at 64-px scale, centred on the origin, white on the rosette's centre.
+static void BadgeMotif(cairo_t* cr, int m) {
+    cairo_new_path(cr);
+    switch (m) {
+    case 0: StarPath(cr, 0, 0, 5, 5, 12, -M_PI / 2); break;
+    case 1:   // crescent moon
+        cairo_arc(cr, 0, 0, 11, 0.5 * M_PI, 1.5 * M_PI);
+        cairo_arc_negative(cr, 4, 0, 9, 1.35 * M_PI, 0.65 * M_PI);
+        cairo_close_path(cr);
+        break;
+    case 2:   // crown
+        cairo_move_to(cr, -11, 8);
+        cairo_line_to(cr, -12, -8);
+        cairo_line_to(cr, -6, -1);
+        cairo_line_to(cr, 0, -11);
+        cairo_line_to(cr, 6, -1);
+        cairo_line_to(cr, 12, -8);
+        cairo_line_to(cr, 11, 8);
+        cairo_close_path(cr);
+        break;
+    case 3:   // heart
+        cairo_move_to(cr, 0, 11);
+        cairo_curve_to(cr, -16, 0, -10, -14, 0, -5);
+        cairo_curve_to(cr, 10, -14, 16, 0, 0, 11);
+        cairo_close_path(cr);
+        break;
+    case 4:   // finish flag
+        cairo_rectangle(cr, -9, -11, 3, 22);
+        cairo_move_to(cr, -6, -11);
+        cairo_line_to(cr, 11, -7);
+        cairo_line_to(cr, -6, 2);
+        cairo_close_path(cr);
+        break;
+    case 5: StarPath(cr, 0, 0, 8, 6, 12, 0); break;   // sun
+    case 6:   // lightning bolt
+        cairo_move_to(cr, 3, -12);
+        cairo_line_to(cr, -7, 2);
+        cairo_line_to(cr, 0, 2);
+        cairo_line_to(cr, -3, 12);
+        cairo_line_to(cr, 7, -2);
+        cairo_line_to(cr, 0, -2);
+        cairo_close_path(cr);
+        break;
+    default:  // snowflake
+        for (int i = 0; i < 3; i++) {
+            cairo_save(cr);
+            cairo_rotate(cr, i * M_PI / 3);
+            cairo_rectangle(cr, -12, -2, 24, 4);
+            cairo_restore(cr);
+        }
+        break;
+    }
+    SetRgb(cr, Ink);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetRgb(cr, {1, 1, 1});
+    cairo_fill(cr);
+}
+
+// Eight motifs across, eight ribbon colours down; the centre is gold, silver or bronze.
 void MakeBadges() {
     cairo_surface_t* s = NewSheet(512, 512);
     cairo_t* cr = cairo_create(s);
-    UseFace(cr, SansBold, 20);
+    const Rgb ribbon[8] = {Hex(0xd8383a), Hex(0xe88a1a), Hex(0xe0c030), Hex(0x4ab04a),
+                           Hex(0x2f9aa8), Hex(0x3a6ad0), Hex(0x8a4cc8), Hex(0xd05aa0)};
+    const Rgb metal[3] = {Hex(0xffd84a), Hex(0xd8dce8), Hex(0xd8904a)};
     for (int k = 0; k < 64; k++) {
         AtFrame(cr, k, 8, 64, 64);
-        Rgb c = Mix(Hex(0xd8383a), Hex(0x3a6ad0), (k % 8) / 7.0);
-        c = Mix(c, Hex(0xffd84a), (k / 8) / 14.0);
-        Circle(cr, 0, 0, 26);
-        FillShaded(cr, Shade(c, 1.3), Shade(c, 0.7), -26, 26, 4);
-        StarPath(cr, 0, 0, 5 + k % 3, 8, 18, -M_PI / 2);
-        SetRgb(cr, {1, 1, 1}, 0.35);
-        cairo_fill(cr);
-        char num[4];
-        std::snprintf(num, sizeof num, "%d", k + 1);
-        TextPathCentred(cr, num, 0, 0);
-        SetRgb(cr, Ink);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke_preserve(cr);
-        SetRgb(cr, {1, 1, 1});
-        cairo_fill(cr);
+        Rgb c = ribbon[k / 8];
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, side * 4, 4);
+            cairo_line_to(cr, side * 18, 28);
+            cairo_line_to(cr, side * 11, 24);
+            cairo_line_to(cr, side * 6, 29);
+            cairo_line_to(cr, side * -4, 8);
+            cairo_close_path(cr);
+            FillFlat(cr, Shade(c, 0.8), 2.5);
+        }
+        StarPath(cr, 0, -4, 12, 20, 25, 0);
+        FillShaded(cr, Shade(c, 1.3), Shade(c, 0.75), -29, 21, 3);
+        Rgb m = metal[(k + k / 8) % 3];
+        Circle(cr, 0, -4, 15);
+        FillShaded(cr, Shade(m, 1.2), Shade(m, 0.7), -19, 11, 2.5);
+        cairo_save(cr);
+        cairo_translate(cr, 0, -4);
+        BadgeMotif(cr, k % 8);
+        cairo_restore(cr);
+        Glint(cr, -6, -12, 7, 4, 0.6);
     }
     cairo_destroy(cr);
     SavePng(s, "543/BadgesA.png");
 }
 
+// The score board backing: a painted wooden theatre board with a dark inset panel, so the
+// online top five in light text reads clearly over it.
 void MakeScoreboard() {
     cairo_surface_t* s = NewSheet(256, 256);
     cairo_t* cr = cairo_create(s);
-    RoundRect(cr, 8, 8, 240, 240, 28);
-    cairo_set_source_rgba(cr, 0.08, 0.06, 0.12, 0.85);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, Brass);
-    cairo_set_line_width(cr, 4);
+    const Rgb wood = Hex(0xb8743a);
+    // The frame: painted wood with a grain, lit from the top.
+    RoundRect(cr, 8, 22, 240, 226, 20);
+    cairo_path_t* frame = cairo_copy_path(cr);
+    FillShaded(cr, Shade(wood, 1.3), Shade(wood, 0.6), 22, 248, 6);
+    cairo_save(cr);
+    cairo_append_path(cr, frame);
+    cairo_clip(cr);
+    Rng r(82);
+    SetRgb(cr, Shade(wood, 0.45), 0.5);
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 14; i++) {
+        double y = 26 + i * 16 + r.Range(-3, 3), wob = r.Range(2, 5);
+        cairo_move_to(cr, 8, y);
+        cairo_curve_to(cr, 70, y - wob, 180, y + wob, 248, y - wob * 0.5);
+    }
     cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_path_destroy(frame);
+    // The inset panel, deep plum paint with a gold pinstripe.
+    RoundRect(cr, 26, 44, 204, 186, 10);
+    FillShaded(cr, Hex(0x3a2448), Hex(0x1c1024), 44, 230, 5);
+    RoundRect(cr, 34, 52, 188, 170, 6);
+    SetRgb(cr, Brass, 0.85);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Glint(cr, 90, 66, 60, 10, 0.12);
+    // A crest over the top edge: a gold scallop holding a star.
+    cairo_move_to(cr, 84, 34);
+    cairo_curve_to(cr, 84, 4, 172, 4, 172, 34);
+    cairo_close_path(cr);
+    FillShaded(cr, Hex(0xffe07a), Hex(0xc08a20), 8, 34, 5);
+    StarPath(cr, 128, 25, 5, 5, 12, -M_PI / 2);
+    FillFlat(cr, Hex(0xd83a3a), 3);
+    // Brass fasteners at the corners and along the foot.
+    for (double x : {20.0, 236.0})
+        for (double y : {34.0, 236.0}) Fastener(cr, x, y, 7);
+    for (double x : {98.0, 158.0}) Fastener(cr, x, 239, 5);
+    Glint(cr, 50, 32, 34, 7, 0.45);
     cairo_destroy(cr);
     SavePng(s, "common/scoreboard.png");
 }

@@ -199,9 +199,11 @@ void MakeSmallPack(int pack) {
         }
         case 2: DrawStarToken(cr, i); break;
         case 3:
-            if (i % 3 == 0) Smoke(cr, 1.0 - 0.1 * i / 3, Hex(0xb8a8a4), 300 + k);
-            else if (i % 3 == 1) Ember(cr, i % 4);
-            else CloudPiece(cr, Hex(0xd0c4bc), Hex(0x7a6a66), 0.95, 330 + k);
+            if (i % 4 == 0) SmokePlume(cr, 1.0 - 0.12 * (i / 4), 300 + k);
+            else if (i == 1) Flame(cr, 0.7, 0);
+            else if (i % 4 == 1) Embers(cr, 360 + k);
+            else if (i % 4 == 2) AshCloud(cr, 1.0 - 0.1 * (i / 4), 330 + k);
+            else LavaBomb(cr, i / 4);
             break;
         case 4:
             if (i % 2 == 0) Snowflake(cr, i / 2);

@@ -1,41 +1,8 @@
-// Sky pieces of the themed worlds at 256-px scale, centred on the origin: volcano smoke and
-// embers, ice flakes and crystals, desert scarabs, ankhs and eye glyphs, woodland leaves
-// and acorns.
+// Sky pieces of the themed worlds at 256-px scale, centred on the origin: ice flakes and
+// crystals, desert scarabs, ankhs and eye glyphs, woodland leaves and acorns.
 #include <cmath>
 #include "Gen.h"
 #include "Pieces.h"
-
-void Smoke(cairo_t* cr, double scale, Rgb c, uint64_t seed) {
-    Rng r(seed);
-    double p[6][3];
-    for (int i = 0; i < 6; i++) {
-        double a = 2 * M_PI * i / 6 + r.Range(0, 0.5);
-        p[i][0] = 44 * std::cos(a) * scale, p[i][1] = 38 * std::sin(a) * scale, p[i][2] = r.Range(36, 50) * scale;
-    }
-    for (auto& q : p) Circle(cr, q[0], q[1], q[2]);
-    SetRgb(cr, Ink);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
-    for (auto& q : p) Circle(cr, q[0], q[1], q[2]);
-    Circle(cr, 0, 0, 50 * scale);
-    FillShaded(cr, Shade(c, 1.35), Shade(c, 0.7), -90 * scale, 90 * scale, 0);
-    Glint(cr, -20 * scale, -26 * scale, 34 * scale, 20 * scale, 0.35);
-}
-
-void Ember(cairo_t* cr, int k) {
-    StarPath(cr, 0, 0, 4 + k, 24, 80, -M_PI / 2 + k * 0.3);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 80);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.95, 0.6);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, 1, 0.55, 0.1);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.75, 0.12, 0.05);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetRgb(cr, Ink);
-    cairo_set_line_width(cr, 7);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 void Snowflake(cairo_t* cr, int k) {
     const Rgb ice = Hex(0xdff4ff);
