@@ -36,10 +36,10 @@ inline void Fresh() {
     ResetDraw();
 }
 
-inline std::vector<Cmd> Commands() {
+inline std::vector<Cmd> Commands(const float* list, int count) {
     std::vector<Cmd> out;
-    for (int i = 0; i < Sprtup; i++) {
-        const float* f = &VELK_Draw[i * CMD_FLOATS];
+    for (int i = 0; i < count; i++) {
+        const float* f = &list[i * CMD_FLOATS];
         Cmd c{};
         c.kind = (int)f[9];
         c.alpha = f[0];
@@ -65,9 +65,22 @@ inline std::vector<Cmd> Commands() {
     return out;
 }
 
-inline std::vector<Cmd> Images(int slot) {
+// What is recorded so far in this update.
+inline std::vector<Cmd> Commands() { return Commands(VELK_Draw, Sprtup); }
+
+// One whole update through the game's dispatch and what it drew, whether or not it was
+// long enough to be handed over to the render side.
+inline std::vector<Cmd> UpdateAndCommands() {
+    Bufferup = 0;
+    HL_Update();
+    std::vector<Cmd> out = Commands(VELK_Buffer, Bufferup);
+    for (const Cmd& c : Commands()) out.push_back(c);
+    return out;
+}
+
+inline std::vector<Cmd> Images(int slot, const std::vector<Cmd>& all = Commands()) {
     std::vector<Cmd> out;
-    for (const Cmd& c : Commands()) {
+    for (const Cmd& c : all) {
         if (c.kind == CMD_IMAGE && c.slot == slot) out.push_back(c);
     }
     return out;
@@ -94,9 +107,9 @@ inline std::vector<Puppet> Puppets(int slot) {
 }
 
 // The letters of the text drawn in the font, spaces left out (they draw no glyph).
-inline std::string Letters(float nearY) {
+inline std::string Letters(float nearY, const std::vector<Cmd>& all = Commands()) {
     std::string out;
-    for (const Cmd& c : Images(VELK_Font)) {
+    for (const Cmd& c : Images(VELK_Font, all)) {
         if (c.y > nearY - 1 && c.y < nearY + 1) out += (char)(c.frame + 32);
     }
     return out;
