@@ -37,7 +37,8 @@ int MyGame::Curtains(int inny) {
     }
 
     // The world's tune, once the curtains are a quarter open; the same tune keeps running.
-    if (inny == -1 && plr[16] < -60) {
+    // Play goes on under the end screen, which stops the music for good: no tune then.
+    if (inny == -1 && plr[16] < -60 && VELK_EndofGame == 0) {
         const int tune = (int)(std::fmod(plr[19] - 1, 7.0f) + 1);
         if (tune >= 1 && tune <= 7 && TrackOn != tune) {
             PlayTune(TUNES[tune - 1], 1);

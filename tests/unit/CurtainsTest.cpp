@@ -127,6 +127,23 @@ TEST(Curtains, AWorldOutsideTheTableLeavesTheTuneAlone) {
     EXPECT_EQ(g.TrackOn, 3);
 }
 
+TEST(Curtains, NoTuneRestartsUnderTheEndScreen) {
+    // Quitting with the curtains open: the end screen stops the music at its frame 60 while
+    // play goes on under it; the open curtains must not start the tune again.
+    MyGame& g = At(-256, 0, 3);
+    PlayTune("dangerous", 1);
+    g.TrackOn = 3;
+    EndGame(2);
+    for (int frame = 2; frame <= 89; frame++) {
+        g.Curtains(-1);
+        g.GameOver_Tuvet();
+    }
+    EXPECT_EQ(g.TrackOn, 0);
+    EXPECT_EQ(VELK_MusicPlaying, 0);
+    EXPECT_EQ(HL_Music.path, "");
+    ASSERT_EQ(TunesStarted().size(), 1u) << "only the one started above";
+}
+
 // Where the side and top curtains stand, and the fade, at an offset held in place.
 TEST(Curtains, SidesTopAndFadeByOffset) {
     struct Case {
