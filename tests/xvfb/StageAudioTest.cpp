@@ -14,17 +14,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The game's updates and renders at 60 per second of real time, with the play loop's call
-// of the curtains after each update of play.
+// The game at 60 updates and renders per second of real time. While loading, its own
+// update runs; in play, the part of an update that the stage takes: the housekeeping that
+// applies the live music volume, the curtains, play's faded volume and the end screen.
 class RealTime {
 public:
     explicit RealTime(MyGame& game) : g(game), start(Clock::now()), next(start) {}
     double Now() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
-    void Tick(int curtains) {
-        next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
+    void LoadingTick() {
+        Pace();
         g.OnUpdate();
-        if (curtains != 0 && VELK_GameMode == 10) g.Curtains(curtains);
+        I_RenderPass();
+    }
+    void Tick(int curtains) {
+        Pace();
+        Sprtup = 0;
+        ResetDraw();
+        UpdateWorld();
+        if (curtains != 0) g.Curtains(curtains);
+        VELK_Set[0] = (int)(g.VolumeSet * g.VolumeFade);
+        if (VELK_EndofGame > 0) g.GameOver_Tuvet();
+        Buffer();
         I_RenderPass();
     }
     void Wait(double seconds) {
@@ -33,6 +43,10 @@ public:
     }
 
 private:
+    void Pace() {
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
     MyGame& g;
     Clock::time_point start, next;
 };
@@ -79,7 +93,7 @@ TEST(StageAudio, WorldTunesChangeAsTheCurtainsOpenAndTheEndScreenStopsThem) {
     // Loading plays its sting at step 5: the mix's first sound, which anchors the timeline.
     double sting = -1;
     while (VELK_Loader > 0) {
-        clock.Tick(0);
+        clock.LoadingTick();
         if (VELK_Loader == 6 && sting < 0) sting = clock.Now();
     }
     clock.Wait(2.5);
@@ -87,7 +101,7 @@ TEST(StageAudio, WorldTunesChangeAsTheCurtainsOpenAndTheEndScreenStopsThem) {
     // World 7, "gracious"; then world 8, "abound"; then world 2, the game's "eager".
     g.LevIDT = 31;
     Goto(11, -1);
-    clock.Tick(0);
+    clock.LoadingTick();   // the start of play: level 31 built
     ASSERT_EQ(VELK_GameMode, 10);
     const double t7 = OpenUntilTheTuneStarts(g, clock, 90);
     EXPECT_EQ(g.TrackOn, 7);
@@ -98,7 +112,8 @@ TEST(StageAudio, WorldTunesChangeAsTheCurtainsOpenAndTheEndScreenStopsThem) {
     const double t2 = OpenUntilTheTuneStarts(g, clock, 150);
     EXPECT_EQ(g.TrackOn, 2);
 
-    // The player quits: the end screen runs over play, which goes on under it.
+    // The player quits: the end screen runs over play, which goes on under it until the
+    // return to the menu.
     EndGame(2);
     double stop = -1, endSound = -1;
     while (VELK_EndofGame > 0) {

@@ -9,6 +9,7 @@ namespace {
 
 // One frame of play as the play loop stacks it: the backdrop, two hanging hazards, the
 // floor and the Tuvet on its rod, then the curtains and, while one runs, the end screen.
+// Drawn here rather than by the game's update, so the layout is the test's own.
 void PlayFrame(MyGame& g, int inny) {
     Sprtup = 0;
     ResetDraw();
@@ -76,10 +77,10 @@ TEST(StageScreens, LevelCurtainsAndEndScreen) {
     plr[16] = -256;
     plr[26] = 0;
     const Rgb sky{50, 120, 255};
-    // The shown clear colour eases toward the sky over the updates' housekeeping.
+    // The shown clear colour eases toward the sky in the updates' housekeeping.
     for (int i = 0; i < 120; i++) {
         PlayFrame(g, -1);
-        g.OnUpdate();
+        UpdateWorld();
     }
 
     Screen level;
