@@ -51,17 +51,23 @@ private:
     Clock::time_point start, next;
 };
 
-// Opens the curtains from shut; returns when the tune changed, after `after` more updates.
-double OpenUntilTheTuneStarts(MyGame& g, RealTime& clock, int after) {
+// Opens the curtains from shut until the tune changes, then `after` more updates.
+struct Opening {
+    double started = -1;   // the update that started the tune
+    double ended = -1;     // the last update
+};
+
+Opening OpenUntilTheTuneStarts(MyGame& g, RealTime& clock, int after) {
     plr[16] = 0;
     const int before = g.TrackOn;
-    double startedAt = -1;
-    for (int i = 0; i < 200 && startedAt < 0; i++) {
+    Opening o;
+    for (int i = 0; i < 200 && o.started < 0; i++) {
         clock.Tick(-1);
-        if (g.TrackOn != before) startedAt = clock.Now();
+        if (g.TrackOn != before) o.started = clock.Now();
     }
     for (int i = 0; i < after; i++) clock.Tick(-1);
-    return startedAt;
+    o.ended = clock.Now();
+    return o;
 }
 
 void CloseAndBuild(MyGame& g, RealTime& clock, int level) {
@@ -103,13 +109,13 @@ TEST(StageAudio, WorldTunesChangeAsTheCurtainsOpenAndTheEndScreenStopsThem) {
     Goto(11, -1);
     clock.LoadingTick();   // the start of play: level 31 built
     ASSERT_EQ(VELK_GameMode, 10);
-    const double t7 = OpenUntilTheTuneStarts(g, clock, 90);
+    const Opening w7 = OpenUntilTheTuneStarts(g, clock, 90);
     EXPECT_EQ(g.TrackOn, 7);
     CloseAndBuild(g, clock, 36);
-    const double t8 = OpenUntilTheTuneStarts(g, clock, 90);
+    const Opening w8 = OpenUntilTheTuneStarts(g, clock, 90);
     EXPECT_EQ(g.TrackOn, 1);
     CloseAndBuild(g, clock, 6);
-    const double t2 = OpenUntilTheTuneStarts(g, clock, 150);
+    const Opening w2 = OpenUntilTheTuneStarts(g, clock, 150);
     EXPECT_EQ(g.TrackOn, 2);
 
     // The player quits: the end screen runs over play, which goes on under it until the
@@ -135,12 +141,13 @@ TEST(StageAudio, WorldTunesChangeAsTheCurtainsOpenAndTheEndScreenStopsThem) {
     auto measure = [&](double from, double to) { return wave::Measure(mix, at(from), std::min(at(to), mix.left.size())); };
     ASSERT_GT(at(end - 0.5), at(stop)) << "the mix covers the run";
 
-    // Each tune fades in over less than a second once the curtains are off the screen.
-    const wave::Stretch gracious = measure(t7 + 1.0, t8 - 1.3);
-    const wave::Stretch abound = measure(t8 + 1.0, t8 + 1.5);
-    const wave::Stretch eager = measure(t2 + 1.0, t2 + 2.4);
-    const wave::Stretch fadingIn = measure(t7, t7 + 0.15);
-    std::printf("gracious %.1f Hz rms %.4f; abound %.1f Hz rms %.4f; eager rms %.4f; first 0.15 s %.4f\n", gracious.hz,
+    // Each tune is held down while the curtains still show and is at full volume within a
+    // second; the windows end before the next closing fades it again.
+    const wave::Stretch gracious = measure(w7.ended - 0.55, w7.ended - 0.05);
+    const wave::Stretch abound = measure(w8.ended - 0.55, w8.ended - 0.05);
+    const wave::Stretch eager = measure(w2.ended - 1.2, w2.ended - 0.05);
+    const wave::Stretch fadingIn = measure(w7.started, w7.started + 0.12);
+    std::printf("gracious %.1f Hz rms %.4f; abound %.1f Hz rms %.4f; eager rms %.4f; first 0.12 s %.4f\n", gracious.hz,
                 gracious.rmsLeft, abound.hz, abound.rmsLeft, eager.rmsLeft, fadingIn.rmsLeft);
     EXPECT_NEAR(gracious.hz, 440, 440 * 0.03);
     EXPECT_NEAR(abound.hz, 660, 660 * 0.03);
