@@ -145,3 +145,70 @@ TEST(NoAllocation, PlayFramesOnTheBusiestLevel) {
     EXPECT_GT(plr[1], 1000.0f);
     EXPECT_EQ(total, 0);
 }
+
+
+// Frames of play with the stage: the backdrop under a moving camera (scenery wrapping), the
+// curtains closing with the result icons, holding, opening with their sound and the logo, and
+// then the end screen. Only the update that switches the tune may allocate.
+TEST(NoAllocation, StageFramesOfPlay) {
+    I_SetDataFolder(DRIFTMOOR_DATA);
+    HL_Reset();
+    HL_Create();
+    while (VELK_Loader > 0) HL_Step(1);
+    MyGame& g = *TheGame;
+    g.LevIDT = 7;   // world 2, another tune than none
+    Goto(11, -1);
+    HL_Step(1);
+    ASSERT_EQ(VELK_GameMode, 10);
+    HL_AudioCalls.reserve(HL_AudioCalls.size() + 4096);
+    auto frame = [&](int inny) {
+        Sprtup = 0;
+        ResetDraw();
+        g.Background();
+        g.Curtains(inny);
+        if (VELK_EndofGame > 0) g.GameOver_Tuvet();
+        Buffer();
+        HL_Render();
+        aimx += 9;
+    };
+    plr[16] = -64;
+    g.LastGot = 3;
+    g.CurtainTrigger = 1;
+    long perFrame[600] = {};
+    int frames = 0, tuneFrame = -1;
+    const int tracksBefore = g.TrackOn;
+    for (int i = 0; i < 80; i++) {
+        allocations = 0;
+        counting = true;
+        frame(1);
+        counting = false;
+        perFrame[frames++] = allocations;
+    }
+    g.CurtainTrigger = 0;
+    plr[26] = 60;
+    for (int i = 0; i < 330; i++) {
+        allocations = 0;
+        counting = true;
+        frame(-1);
+        counting = false;
+        if (tuneFrame < 0 && g.TrackOn != tracksBefore) tuneFrame = frames;
+        perFrame[frames++] = allocations;
+    }
+    EndGame(5);
+    while (VELK_EndofGame > 0) {
+        allocations = 0;
+        counting = true;
+        frame(-1);
+        counting = false;
+        ASSERT_LT(frames, 600);
+        perFrame[frames++] = allocations;
+    }
+    // The 60th opening update ends the hold and moves to -1; 60 more reach -61.
+    ASSERT_EQ(tuneFrame, 80 + 59 + 60);
+    EXPECT_GT(scrx, 2000) << "the scenery wrapped on the way";
+    for (int i = 0; i < frames; i++) {
+        if (i != tuneFrame) {
+            EXPECT_EQ(perFrame[i], 0) << "frame " << i;
+        }
+    }
+}

@@ -19,8 +19,8 @@ std::vector<std::string> SavedFields() {
 
 TEST(ShellRun, PauseOptionsResumeQuitSavesTheNewVolume) {
     Playing();
-    ASSERT_EQ(VELK_Set[0], 7);
-    HL_Step(60);
+    ASSERT_EQ(TheGame->VolumeSet, 7.0f) << "the live slot 0 may be faded while the curtains open";
+    HL_Step(300);   // the curtains open and the music fade is over
     EXPECT_EQ(VELK_Paused, 0);
 
     Tap(ESCAPE);
