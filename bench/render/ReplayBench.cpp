@@ -1,7 +1,9 @@
 // The replay on the real renderer at 800 x 600 under Xvfb: 4999 mixed commands (mostly
 // 32-pixel images from four sheets, some rectangles, ellipses and lines) through RenderWorld,
-// and beside it the same list drawn by hand as one draw call per texture run, with every
-// vertex computed beforehand: the ratio of the two is the batcher's overhead.
+// and beside it the reference: the same list drawn the plain way, whole frames from the sheets
+// as they are and 6 vertices a quad, as one draw call per texture run with every vertex
+// computed beforehand. Below 1, the ratio of the two is what the renderer gains over
+// perfect batching of plain geometry.
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -17,12 +19,13 @@ constexpr int Sheets = 4;
 constexpr int FirstSlot = 70;   // slots from 70 read "common/"
 
 struct Run {
-    const Image* image;
+    unsigned texture;
     int blend;
     std::vector<float> xyuv;
     std::vector<uint32_t> rgba;
 };
 std::vector<Run> reference;
+unsigned plain[Sheets];   // the sheets as they are, for the reference
 
 unsigned lcg = 12345;
 int Next(int n) {
@@ -30,6 +33,7 @@ int Next(int n) {
     return (int)((lcg >> 8) % (unsigned)n);
 }
 
+// Each sheet as a PNG for LoadImg and as a plain texture for the reference.
 void MakeSheets(const std::string& folder) {
     std::system(("mkdir -p '" + folder + "/common'").c_str());
     std::vector<uint8_t> pixels(256 * 256 * 4);
@@ -46,6 +50,7 @@ void MakeSheets(const std::string& folder) {
             }
         }
         I_WritePng(folder + "/common/sheet" + std::to_string(s) + ".png", 256, 256, 4, pixels.data());
+        plain[s] = I_PlainTexture(256, 256, pixels.data());
     }
 }
 
@@ -86,8 +91,8 @@ uint32_t Pack(const float* f) {
     return b(f[1]) | b(f[2]) << 8 | b(f[3]) << 16 | b(f[0] * 255.0f) << 24;
 }
 
-Run& RunFor(const Image* image) {
-    if (reference.empty() || (image && reference.back().image != image)) reference.push_back(Run{image, 0, {}, {}});
+Run& RunFor(unsigned texture) {
+    if (reference.empty() || (texture && reference.back().texture != texture)) reference.push_back(Run{texture, 0, {}, {}});
     return reference.back();
 }
 
@@ -99,7 +104,7 @@ void Vertex(Run& run, float x, float y, float u, float v, uint32_t colour) {
 // The same list as vertices grouped by texture, computed once (scale 1 at 800 x 600).
 void BuildReference() {
     reference.clear();
-    Run& clear = RunFor(nullptr);
+    Run& clear = RunFor(0);
     const uint32_t black = 0xff000000u;
     const float box[6][2] = {{-128, -128}, {928, -128}, {928, 728}, {-128, -128}, {928, 728}, {-128, 728}};
     for (auto& p : box) Vertex(clear, p[0], p[1], 0.5f, 0.5f, black);
@@ -107,14 +112,16 @@ void BuildReference() {
         const float* f = &VELK_Buffer[i * CMD_FLOATS];
         uint32_t colour = Pack(f);
         int kind = (int)f[9];
-        const Image* current = reference.back().image;
-        float wu = 0.5f, wv = 0.5f;
-        I_WhiteUV(current, wu, wv);
+        const I_Atlas& current = I_AtlasOf(reference.back().texture);
+        float wu = current.whiteU, wv = current.whiteV;
         if (kind == CMD_IMAGE) {
-            const Image* image = VELK_Img[(int)f[10]];
-            Run& run = RunFor(image);
-            float u0, v0, u1, v1;
-            I_FrameUV(image, (int)f[13], u0, v0, u1, v1);
+            int slot = (int)f[10];
+            const Image* image = VELK_Img[slot];
+            Run& run = RunFor(plain[slot - FirstSlot]);
+            // The frame's corners in the sheet, which has one white row below it.
+            float tw = (float)image->sheetW, th = (float)(image->sheetH + 1);
+            float u0 = (float)image->FrameX((int)f[13]) / tw, v0 = (float)image->FrameY((int)f[13]) / th;
+            float u1 = u0 + (float)image->frameW / tw, v1 = v0 + (float)image->frameH / th;
             float r = f[6] * 0.017453292f, c = std::cos(r), s = std::sin(r);
             float hx = image->handleX, hy = image->handleY, w = (float)image->frameW, h = (float)image->frameH;
             float lx[4] = {-hx, w - hx, w - hx, -hx}, ly[4] = {-hy, -hy, h - hy, h - hy};
@@ -179,7 +186,7 @@ void DrawReplay() {
 void DrawReference() {
     I_BeginRender();
     for (const Run& run : reference)
-        I_DrawTriangles(run.image, run.blend, run.xyuv.data(), run.rgba.data(), (int)run.rgba.size());
+        I_DrawTriangles(run.texture, run.blend, run.xyuv.data(), run.rgba.data(), (int)run.rgba.size());
     I_EndRender();
     I_FinishRender();
 }
