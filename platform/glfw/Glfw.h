@@ -57,8 +57,9 @@ struct I_Atlas {
 };
 const I_Atlas& I_AtlasOf(unsigned texture);   // no frames for a texture not made by LoadImage
 void I_ForgetTextures();                      // a new context: the old textures are gone
-// The benchmarks' reference: a w x h sheet as it is, with one white row below it.
+// The benchmarks' and tests' reference: a w x h sheet as it is, with one white row below it.
 unsigned I_PlainTexture(int w, int h, const uint8_t* rgba);
+long I_TextureBytes(unsigned texture);        // the texture's storage: width x height x texel size
 
 // ---- Input (I_Input.cpp) ---------------------------------------------------------------------------
 void I_InstallInput(GLFWwindow* window);

@@ -4,7 +4,8 @@
 // clear border is never stored and never drawn: it would leave the screen unchanged, so the
 // picture looks the same at a fraction of the memory and the fill. When packing would not
 // save room, the sheet is kept as it is and only the drawn boxes shrink. The decoded pixels
-// are dropped once they are in the texture.
+// are dropped once they are in the texture. A picture that is white wherever it shows keeps
+// only its alpha, a quarter of the room, and draws the same.
 #include <GL/gl.h>
 #include <malloc.h>
 #include <algorithm>
@@ -38,6 +39,15 @@ Box VisibleBox(const Image& image, int frame) {
     }
     if (x1 < 0) return {fx, fy, 0, 0};
     return {fx + x0, fy + y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// True when every texel that shows is white: the texture then needs alpha alone (the colour of a
+// clear texel never reaches the screen).
+bool WhiteWhereVisible(const Image& image) {
+    const uint8_t* p = image.rgba.data();
+    for (size_t i = 0, n = image.rgba.size(); i < n; i += 4)
+        if (p[i + 3] != 0 && (p[i] & p[i + 1] & p[i + 2]) != 255) return false;
+    return true;
 }
 
 // Shelves of boxes, tallest first, in rows of the sheet's width with one clear texel around
@@ -80,9 +90,16 @@ I_Frame FrameOf(const Image& image, int frame, const Box& b, int w, int h) {
     return f;
 }
 
+// Binds a texture, after drawing what the renderer has batched with the one bound before.
+void Bind(GLuint name) {
+    I_FlushBatch();
+    glBindTexture(GL_TEXTURE_2D, name);
+    I_TextureBound(name);
+}
+
 void NewTexture(GLuint& name) {
     glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    Bind(name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -93,9 +110,9 @@ void NewTexture(GLuint& name) {
 // Storage for a texture of w x h texels whose last row is white; cleared first when only parts
 // of it are filled (the zeroed block comes from fresh pages, so it costs no memory until the
 // driver reads it).
-void AllocateTexture(int w, int h, bool clear) {
+void AllocateTexture(GLint format, int w, int h, bool clear) {
     std::unique_ptr<void, decltype(&std::free)> zero(clear ? std::calloc((size_t)w * h, 4) : nullptr, &std::free);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.get());
     std::vector<uint8_t> white((size_t)w * 4, 255);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - 1, w, 1, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
 }
@@ -117,10 +134,22 @@ void I_ForgetTextures() {
     atlases.clear();
 }
 
+long I_TextureBytes(unsigned texture) {
+    GLint w = 0, h = 0, bits = 0, size = 0;
+    Bind(texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    for (GLenum channel : {GL_TEXTURE_RED_SIZE, GL_TEXTURE_GREEN_SIZE, GL_TEXTURE_BLUE_SIZE, GL_TEXTURE_ALPHA_SIZE}) {
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, channel, &size);
+        bits += size;
+    }
+    return (long)w * h * bits / 8;
+}
+
 unsigned I_PlainTexture(int w, int h, const uint8_t* rgba) {
     GLuint name = 0;
     NewTexture(name);
-    AllocateTexture(w, h + 1, false);
+    AllocateTexture(GL_RGBA, w, h + 1, false);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     I_Atlas atlas;
     atlas.whiteU = 0.5f / (float)w;
@@ -148,9 +177,8 @@ Image* LoadImage(const String& path, int frameWidth, int frameHeight, int frameC
             b.ty = b.y;
         }
     }
-    I_FlushBatch();
     NewTexture(image->texture);
-    AllocateTexture(w, h, packed);
+    AllocateTexture(WhiteWhereVisible(*image) ? GL_ALPHA8 : GL_RGBA8, w, h, packed);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, image->sheetW);
     if (packed) {
         for (const Box& b : boxes) {
@@ -165,7 +193,6 @@ Image* LoadImage(const String& path, int frameWidth, int frameHeight, int frameC
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    I_TextureBound(image->texture);
     I_Atlas atlas;
     atlas.whiteU = 0.5f / (float)w;
     atlas.whiteV = ((float)h - 0.5f) / (float)h;
