@@ -36,7 +36,7 @@ void I_InitRenderer();           // after the context exists: white texture, GL 
 void I_BeginRender();            // full-device viewport and scissor, identity transform, white, alpha 1, blend 0
 void I_EndRender();              // draws what is still batched
 void I_FinishRender();           // waits until the GPU has drawn everything (benchmarks, read-back)
-int I_DrawCalls();               // draw calls issued since the last I_BeginRender
+int I_DrawCalls();               // draw calls (and clears) issued since the last I_BeginRender
 void I_FlushBatch();             // draws what is batched, before the texture binding changes
 void I_TextureBound(unsigned texture);   // the texture now bound, as the renderer must know it
 // The benchmarks' reference path: count vertices (x, y, u, v each, colour per vertex) drawn as

@@ -31,6 +31,7 @@ int batchBlend = 0;
 GLuint boundTexture = 0;
 int boundBlend = -1;
 int drawCalls = 0;
+int deviceW = 0, deviceH = 0;
 
 // Current drawing state.
 float mat[6] = {1, 0, 0, 1, 0, 0};            // ix, iy, jx, jy, tx, ty
@@ -178,6 +179,8 @@ void I_InitRenderer() {
 
 void I_BeginRender() {
     int w = DeviceWidth(), h = DeviceHeight();
+    deviceW = w;
+    deviceH = h;
     vertexCount = indexCount = 0;
     drawCalls = 0;
     glViewport(0, 0, w, h);
@@ -285,7 +288,26 @@ void DrawImage(const Image* image, float x, float y, float rotation, float scale
     QuadAt(base);
 }
 
+// An opaque rectangle over the whole device, drawn with alpha blending, leaves nothing but its
+// colour: a clear does the same without shading every pixel, and what was batched before it
+// would only be covered.
+bool ClearsDevice(float x, float y, float w, float h) {
+    if ((colour >> 24) != 255 || blendMode != 0 || mat[1] != 0 || mat[2] != 0) return false;
+    float x0 = mat[0] * x + mat[4], x1 = mat[0] * (x + w) + mat[4];
+    float y0 = mat[3] * y + mat[5], y1 = mat[3] * (y + h) + mat[5];
+    return std::fmin(x0, x1) <= 0 && std::fmax(x0, x1) >= (float)deviceW && std::fmin(y0, y1) <= 0 &&
+           std::fmax(y0, y1) >= (float)deviceH;
+}
+
 void DrawRect(float x, float y, float w, float h) {
+    if (ClearsDevice(x, y, w, h)) {
+        vertexCount = indexCount = 0;
+        glClearColor((float)(colour & 255) / 255.0f, (float)(colour >> 8 & 255) / 255.0f,
+                     (float)(colour >> 16 & 255) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawCalls++;
+        return;
+    }
     Reserve(4, 6);
     int base = vertexCount;
     PutShape(x, y);
