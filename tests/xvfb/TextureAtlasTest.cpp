@@ -2,28 +2,60 @@
 // exactly as whole frames from the plain sheet would, take a fraction of the memory, and the
 // replay of a frame allocates nothing.
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include "XvfbSupport.h"
 #include "Velk.h"
 
-// Every allocation in this test program is counted while `counting` is set. (The optimiser
-// pairs the library's new with our free when it inlines; the pair here is malloc and free.)
+// Every allocation in this test program is counted while `counting` is set. The whole family
+// of operators is replaced, as the OpenGL driver's compiler in this process uses them all;
+// each pairs malloc with free. (The optimiser pairs the library's new with our free when it
+// inlines, hence the pragma.)
 static bool counting = false;
 static long allocations = 0;
+
+static void* Allocate(std::size_t size, std::size_t align) {
+    if (counting) allocations++;
+    if (size == 0) size = 1;
+    void* p = align > alignof(std::max_align_t) ? std::aligned_alloc(align, (size + align - 1) / align * align)
+                                                : std::malloc(size);
+    return p;
+}
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    if (counting) allocations++;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = Allocate(size, 0)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t align) {
+    if (void* p = Allocate(size, (std::size_t)align)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return Allocate(size, (std::size_t)align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return Allocate(size, (std::size_t)align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
