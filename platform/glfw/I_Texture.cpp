@@ -9,7 +9,6 @@
 #include <GL/gl.h>
 #include <malloc.h>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include "Glfw.h"
 
@@ -107,12 +106,16 @@ void NewTexture(GLuint& name) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-// Storage for a texture of w x h texels whose last row is white; cleared first when only parts
-// of it are filled (the zeroed block comes from fresh pages, so it costs no memory until the
-// driver reads it).
+// Storage for a texture of w x h texels whose last row is white, cleared first when only parts
+// of it will be filled (band by band, so that no texture-sized block of zeros is needed).
 void AllocateTexture(GLint format, int w, int h, bool clear) {
-    std::unique_ptr<void, decltype(&std::free)> zero(clear ? std::calloc((size_t)w * h, 4) : nullptr, &std::free);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (clear) {
+        constexpr int Band = 64;
+        std::vector<uint8_t> zero((size_t)w * Band * 4, 0);
+        for (int y = 0; y < h - 1; y += Band)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, std::min(Band, h - 1 - y), GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
+    }
     std::vector<uint8_t> white((size_t)w * 4, 255);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - 1, w, 1, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
 }
