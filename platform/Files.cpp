@@ -176,7 +176,8 @@ std::string I_LoadStateFile(const std::string& path) {
     if (ReadStateBytes(path, bytes, why) != StateFile::Damaged) return bytes;
     // Keep it under the first free name, so no earlier damaged save is replaced either.
     for (int n = 1; n <= 100; n++) {
-        std::string aside = path + ".damaged" + (n > 1 ? "." + std::to_string(n) : "");
+        std::string aside = path + ".damaged";
+        if (n > 1) aside += std::to_string(n).insert(0, 1, '.');
         struct stat info{};
         if (lstat(aside.c_str(), &info) == 0) continue;
         if (rename(path.c_str(), aside.c_str()) == 0) {
