@@ -34,10 +34,14 @@ void Backdrop(int lit) {
     ResetDraw();
 }
 
+// A code from a stored text may lie outside the character set: it steps as the blank it is
+// shown as (and so can never overflow).
+int Steppable(int code) { return code < 0 || code > 94 ? 0 : code; }
+
 // One step down or up through the character set: blank, then "9" .. "!" and "~" .. "@"
 // going down; "A" .. "~" and round again going up, with "!" .. ">" leading to the blank.
 int StepDown(int code) {
-    int next = code - 1;
+    int next = Steppable(code) - 1;
     if (next == -1) next = 25;
     if (next == 0) next = 94;
     if (next == 31) next = 0;
@@ -45,7 +49,7 @@ int StepDown(int code) {
 }
 
 int StepUp(int code) {
-    int next = code + 1;
+    int next = Steppable(code) + 1;
     if (next == 95) next = 1;
     if (next == 1) next = 33;
     if (next == 31) next = 0;

@@ -99,6 +99,7 @@ TEST(NameEntry, UpAndDownWalkTheCharacterSet) {
         {KeyUp, '!', '"'},  {KeyUp, '>', ' '},  {KeyUp, '@', 'A'},  {KeyUp, '9', ':'},
         {KeyDn, ' ', '9'}, {KeyDn, '0', '/'}, {KeyDn, '!', '~'}, {KeyDn, 'A', '@'},
         {KeyDn, '@', ' '}, {KeyDn, '~', '}'},
+        {KeyUp, (char)127, 'A'}, {KeyDn, (char)200, '9'},   // outside the set: stepped as the blank shown
     };
     for (const Case& c : cases) {
         Opened();
@@ -106,6 +107,12 @@ TEST(NameEntry, UpAndDownWalkTheCharacterSet) {
         VELK_Username[4] = c.from - 32;
         Press(c.key);
         EXPECT_EQ(VELK_Username[4], c.to - 32) << (c.key == KeyUp ? "up" : "down") << " from '" << c.from << "'";
+    }
+    for (int code : {2147483647, -2147483647 - 1}) {
+        Opened();
+        VELK_Username[0] = code;
+        Press(KeyUp);
+        EXPECT_EQ(VELK_Username[0], 'A' - 32) << code;
     }
     // Up from the blank runs through "A" .. "~" (62 characters) and back to "A".
     Opened();
