@@ -260,3 +260,55 @@ TEST(NameEntry, NameAndUserIdAsTheBoardShowsThem) {
     VELK_UserIDB = 7;
     EXPECT_EQ(MyUserID(), String("20240101000000007"));
 }
+
+TEST(NameEntry, ScreenLayout) {
+    Opened();
+    VELK_Font = 64;   // a font slot, so characters are recorded (no picture is needed for that)
+    VELK_ImgD[64] = 112;
+    VELK_ImgD[81] = 64;
+    VELK_ImgD[90] = 16;
+    VELK_Username[0] = 'A' - 32;
+    VELK_Username[1] = 'B' - 32;
+    VELK_MenuPos[47] = 1;
+    Update();
+    int tiles = 0, boxes = 0, finish = 0, arrows = 0;
+    std::vector<std::array<float, 3>> glyphs;   // x, y, frame of the boxes' characters
+    for (int i = 0; i < Sprtup; i++) {
+        const float* r = &VELK_Draw[i * CMD_FLOATS];
+        const int kind = (int)r[9];
+        if (kind == CMD_IMAGE && r[10] == 81) {
+            tiles++;
+            EXPECT_EQ(r[13], 48);
+            EXPECT_FLOAT_EQ(r[0], 0.2f);
+        }
+        if (kind == CMD_RECT) {
+            const int n = boxes++;
+            const bool cursor = n == 1;
+            SCOPED_TRACE(n);
+            EXPECT_EQ(r[11], 400 - 192 + 32 * n - 16);
+            EXPECT_EQ(r[12], cursor ? 300 - 8 - 16 : 300 - 16);
+            EXPECT_EQ(r[13], 30);
+            EXPECT_EQ(r[14], 30);
+            EXPECT_EQ(r[1], cursor ? 100 : 180);
+            EXPECT_EQ(r[2], cursor ? 200 : 100);
+            EXPECT_EQ(r[3], cursor ? 100 : 0);
+            EXPECT_FLOAT_EQ(r[0], cursor ? 0.75f : 0.5f);
+        }
+        if (kind == CMD_IMAGE && r[10] == 64 && r[12] >= 280 && r[12] <= 300) glyphs.push_back({r[11], r[12], r[13]});
+        if (kind == CMD_IMAGE && r[10] == 64 && r[6] == 90) arrows++;
+        if (kind == CMD_IMAGE && r[10] == 90) {
+            finish++;
+            EXPECT_EQ(r[11], 48);
+            EXPECT_EQ(r[12], 38);
+            EXPECT_EQ(r[13], 11);
+            EXPECT_FLOAT_EQ(r[4], 0.75f);
+        }
+    }
+    EXPECT_EQ(tiles, 16 * 15);
+    EXPECT_EQ(boxes, 13);
+    EXPECT_EQ(finish, 1);
+    EXPECT_EQ(arrows, 2) << "the cursor's two arrows, turned a quarter";
+    ASSERT_GE(glyphs.size(), 2u);
+    EXPECT_EQ(glyphs[0], (std::array<float, 3>{208 + 8, 300 - 8, 33}));
+    EXPECT_EQ(glyphs[1], (std::array<float, 3>{240 + 8, 292 - 8, 34}));
+}
