@@ -25,6 +25,7 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	cd build-bench && ./tests/bench_update
 	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/bench_render
+	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ../bench/startup/measure.sh ./driftmoor 3
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

@@ -35,7 +35,8 @@ int MyGame::OnCreate() {
     Load();
     VolumeSet = (float)VELK_Set[0];
     if (VELK_Set[3] > 0) {
-        VELK_MenuPos[6] = VELK_Set[3];
+        // A damaged or foreign save may hold any number: past the last level is as far as it goes.
+        VELK_MenuPos[6] = VELK_Set[3] > MaxLevs + 1 ? MaxLevs + 1 : VELK_Set[3];
         LevIDT = VELK_MenuPos[6];
         VELK_MenuPos[7] = (VELK_MenuPos[6] + 4) / 5;
     }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <cerrno>
 #include <climits>
@@ -72,19 +73,35 @@ bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
     size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     if (!MakeFolders(folder)) return false;
+    // Two games saving at once share the temp file's name: the folder's lock takes them in
+    // turn, so one can never rename a file the other is still writing. Released on close,
+    // on a crash too.
+    int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        while (flock(dfd, LOCK_EX) != 0 && errno == EINTR) {}
+    }
+    auto done = [&](bool ok) {
+        if (dfd >= 0) {
+            int err = errno;
+            if (ok) fsync(dfd);   // makes the rename itself durable
+            close(dfd);
+            errno = err;
+        }
+        return ok;
+    };
     std::string temp = path + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return done(false);
     int err = 0;   // the first failure, kept in errno for the caller's message
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t w = write(fd, bytes.data() + written, bytes.size() - written);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
             err = w < 0 ? errno : ENOSPC;
             break;
         }
-        done += (size_t)w;
+        written += (size_t)w;
     }
     if (err == 0 && fsync(fd) != 0) err = errno;
     if (close(fd) != 0 && err == 0) err = errno;
@@ -92,14 +109,9 @@ bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (err != 0) {
         unlink(temp.c_str());   // the old save stays as it was
         errno = err;
-        return false;
+        return done(false);
     }
-    int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        fsync(dfd);   // makes the rename itself durable
-        close(dfd);
-    }
-    return true;
+    return done(true);
 }
 
 bool I_ReadFile(const std::string& path, std::string& out) {
@@ -176,7 +188,8 @@ std::string I_LoadStateFile(const std::string& path) {
     if (ReadStateBytes(path, bytes, why) != StateFile::Damaged) return bytes;
     // Keep it under the first free name, so no earlier damaged save is replaced either.
     for (int n = 1; n <= 100; n++) {
-        std::string aside = path + ".damaged" + (n > 1 ? "." + std::to_string(n) : "");
+        std::string aside = path + ".damaged";
+        if (n > 1) aside += std::to_string(n).insert(0, 1, '.');
         struct stat info{};
         if (lstat(aside.c_str(), &info) == 0) continue;
         if (rename(path.c_str(), aside.c_str()) == 0) {

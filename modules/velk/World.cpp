@@ -1,9 +1,17 @@
 // The world pools, the mode switch and the guarded settings access.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include "Velk.h"
 
+// Only cells that hold something are written: the pool is 20 MB and a level uses a few rows,
+// so pages never touched stay unmapped instead of becoming resident at start-up.
 int ResetGrid() {
-    std::fill(grid, grid + 5000000, 0.0f);
+    for (int i = 0; i < 5000000; i++) {
+        uint32_t bits;
+        std::memcpy(&bits, &grid[i], sizeof bits);
+        if (bits != 0) grid[i] = 0.0f;
+    }
     return 0;
 }
 

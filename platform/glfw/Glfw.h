@@ -1,6 +1,6 @@
-// Inside the GLFW backend only: how its files (entry and loop, window, renderer, input,
-// clock, saved state, capture, X11 test support) reach each other, plus the few hooks that
-// the tests and benchmarks of the real renderer use in place of the game's own loop.
+// Inside the GLFW backend only: how its files (entry and loop, window, renderer, textures,
+// input, clock, saved state, capture, X11 test support) reach each other, plus the few hooks
+// that the tests and benchmarks of the real renderer use in place of the game's own loop.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -41,13 +41,30 @@ void I_InitRenderer();           // after the context exists: white texture, GL 
 void I_BeginRender();            // full-device viewport and scissor, identity transform, white, alpha 1, blend 0
 void I_EndRender();              // draws what is still batched
 void I_FinishRender();           // waits until the GPU has drawn everything (benchmarks, read-back)
-int I_DrawCalls();               // draw calls issued since the last I_BeginRender
+int I_DrawCalls();               // draw calls (and clears) issued since the last I_BeginRender
+void I_FlushBatch();             // draws what is batched, before the texture binding changes
+void I_TextureBound(unsigned texture);   // the texture now bound, as the renderer must know it
 // The benchmarks' reference path: count vertices (x, y, u, v each, colour per vertex) drawn as
-// triangles with the image's texture (null: the white texture) in one draw call.
-void I_DrawTriangles(const Image* image, int blend, const float* xyuv, const uint32_t* rgba, int count);
-// Texture coordinates of a frame's corners and of the image's white texel, as the renderer uses them.
-void I_FrameUV(const Image* image, int frame, float& u0, float& v0, float& u1, float& v1);
-void I_WhiteUV(const Image* image, float& u, float& v);
+// triangles with a texture (0: the white texture) in one draw call.
+void I_DrawTriangles(unsigned texture, int blend, const float* xyuv, const uint32_t* rgba, int count);
+
+// ---- Textures (I_Texture.cpp) -----------------------------------------------------------------
+// Where a frame lies: its visible box as corners about the image's handle (x0 == x1 when the
+// frame is wholly clear) and as texture coordinates.
+struct I_Frame {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+// A texture's frames and its white texel, which shapes drawn with it take their colour from.
+struct I_Atlas {
+    float whiteU = 0.5f, whiteV = 0.5f;
+    std::vector<I_Frame> frames;
+};
+const I_Atlas& I_AtlasOf(unsigned texture);   // no frames for a texture not made by LoadImage
+void I_ForgetTextures();                      // a new context: the old textures are gone
+// The benchmarks' and tests' reference: a w x h sheet as it is, with one white row below it.
+unsigned I_PlainTexture(int w, int h, const uint8_t* rgba);
+long I_TextureBytes(unsigned texture);        // the texture's storage: width x height x texel size
 
 // ---- Input (I_Input.cpp) ---------------------------------------------------------------------------
 void I_InstallInput(GLFWwindow* window);

@@ -1,11 +1,11 @@
 // Desktop backend: the OpenGL 2.1 renderer. Drawing calls are transformed on the CPU and
-// appended, in call order, to one fixed vertex array (position, texture coordinate, colour);
-// the array is drawn only when the texture or the blend mode changes, when it is full and
-// at the end of a render. Shapes take their colour from a white texel inside whichever
-// texture is bound, so they never break a run of images.
+// appended, in call order, to one fixed vertex array (position, texture coordinate, colour
+// bytes) with a 16-bit index list: a quad is 4 vertices and 6 indices, an ellipse a fan of
+// triangles sharing its centre. The arrays are drawn only when the texture or the blend mode
+// changes, when they are full and at the end of a render. Shapes take their colour from a
+// white texel inside whichever texture is bound, so they never break a run of images.
 #include <GL/gl.h>
 #include <cmath>
-#include <memory>
 #include "Glfw.h"
 
 namespace {
@@ -15,11 +15,13 @@ struct Vertex {
     uint32_t rgba;    // bytes r, g, b, a in memory order
 };
 
-constexpr int MaxVertices = 3 * 16384;
+constexpr int MaxVertices = 32768;             // 16-bit indices
+constexpr int MaxIndices = 3 * MaxVertices;    // a fan's worst case: 3 indices per rim vertex
 Vertex vertices[MaxVertices];
+GLushort indices[MaxIndices];
 int vertexCount = 0;
+int indexCount = 0;
 
-std::vector<std::unique_ptr<Image>> images;   // loaded once, kept for the run
 GLuint whiteTexture = 0;
 
 // What the batched vertices need; the GL state is brought in line when they are drawn.
@@ -29,6 +31,7 @@ int batchBlend = 0;
 GLuint boundTexture = 0;
 int boundBlend = -1;
 int drawCalls = 0;
+int deviceW = 0, deviceH = 0;
 
 // Current drawing state.
 float mat[6] = {1, 0, 0, 1, 0, 0};            // ix, iy, jx, jy, tx, ty
@@ -54,33 +57,44 @@ void ApplyBlend(int mode) {
     boundBlend = mode;
 }
 
+void PointAtBatch() {
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices[0].rgba);
+}
+
 void Flush() {
-    if (vertexCount == 0) return;
+    if (indexCount == 0) return;
     if (batchTexture != boundTexture) {
         glBindTexture(GL_TEXTURE_2D, batchTexture);
         boundTexture = batchTexture;
     }
     ApplyBlend(batchBlend);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    // The range spares the driver a scan of the indices for the vertices they use.
+    glDrawRangeElements(GL_TRIANGLES, 0, (GLuint)(vertexCount - 1), indexCount, GL_UNSIGNED_SHORT, indices);
     drawCalls++;
     vertexCount = 0;
+    indexCount = 0;
 }
 
-// Room for n more vertices drawn with the current blend mode.
-void Reserve(int n) {
+// Room for v more vertices and i more indices drawn with the current blend mode.
+void Reserve(int v, int i) {
     if (blendMode != batchBlend) {
         Flush();
         batchBlend = blendMode;
     }
-    if (vertexCount + n > MaxVertices) Flush();
+    if (vertexCount + v > MaxVertices || indexCount + i > MaxIndices) Flush();
 }
 
-void UseTexture(const Image* image) {
-    GLuint texture = image ? image->texture : whiteTexture;
-    if (texture == batchTexture) return;
+// The atlas of the texture the batch now draws with.
+const I_Atlas& UseTexture(GLuint texture) {
+    const I_Atlas& atlas = I_AtlasOf(texture);
+    if (texture == batchTexture) return atlas;
     Flush();
     batchTexture = texture;
-    I_WhiteUV(image, whiteU, whiteV);
+    whiteU = atlas.whiteU;
+    whiteV = atlas.whiteV;
+    return atlas;
 }
 
 inline void Put(float x, float y, float u, float v) {
@@ -90,6 +104,26 @@ inline void Put(float x, float y, float u, float v) {
     o.u = u;
     o.v = v;
     o.rgba = colour;
+}
+
+inline void Triangle(int a, int b, int c) {
+    GLushort* o = &indices[indexCount];
+    o[0] = (GLushort)a;
+    o[1] = (GLushort)b;
+    o[2] = (GLushort)c;
+    indexCount += 3;
+}
+
+// The four vertices from base on, corners in order, as the triangles 0 1 2 and 0 2 3.
+inline void QuadAt(int base) {
+    GLushort* o = &indices[indexCount];
+    o[0] = (GLushort)base;
+    o[1] = (GLushort)(base + 1);
+    o[2] = (GLushort)(base + 2);
+    o[3] = (GLushort)base;
+    o[4] = (GLushort)(base + 2);
+    o[5] = (GLushort)(base + 3);
+    indexCount += 6;
 }
 
 // A local point through the current transform, drawn with the white texel.
@@ -108,51 +142,29 @@ void PutEllipse(float cx, float cy, float a, float b) {
     int segments = (int)(4.5f * std::sqrt(radius)) + 4;
     if (segments < 8) segments = 8;
     if (segments > 256) segments = 256;
-    Reserve(segments * 3);
+    Reserve(segments + 1, segments * 3);
     float step = 6.2831853f / (float)segments;
     float cs = std::cos(step), sn = std::sin(step);
     float c = 1, s = 0;
-    float px = dx + ax, py = dy + ay;
-    for (int k = 1; k <= segments; k++) {
+    int centre = vertexCount;
+    Put(dx, dy, whiteU, whiteV);
+    Put(dx + ax, dy + ay, whiteU, whiteV);
+    // The last chord ends on the first rim point, which closes the fan exactly.
+    for (int k = 1; k < segments; k++) {
         float nc = c * cs - s * sn;
         float ns = s * cs + c * sn;
-        if (k == segments) {
-            nc = 1;
-            ns = 0;   // close exactly
-        }
         c = nc;
         s = ns;
-        float qx = dx + ax * c + bx * s, qy = dy + ay * c + by * s;
-        Put(dx, dy, whiteU, whiteV);
-        Put(px, py, whiteU, whiteV);
-        Put(qx, qy, whiteU, whiteV);
-        px = qx;
-        py = qy;
+        Put(dx + ax * c + bx * s, dy + ay * c + by * s, whiteU, whiteV);
+        Triangle(centre, centre + k, centre + k + 1);
     }
+    Triangle(centre, centre + segments, centre + 1);
 }
 
 }  // namespace
 
-void I_FrameUV(const Image* image, int frame, float& u0, float& v0, float& u1, float& v1) {
-    // The texture holds the sheet plus one white row below it.
-    float tw = (float)image->sheetW, th = (float)(image->sheetH + 1);
-    u0 = (float)image->FrameX(frame) / tw;
-    v0 = (float)image->FrameY(frame) / th;
-    u1 = u0 + (float)image->frameW / tw;
-    v1 = v0 + (float)image->frameH / th;
-}
-
-void I_WhiteUV(const Image* image, float& u, float& v) {
-    if (!image) {
-        u = v = 0.5f;
-        return;
-    }
-    u = 0.5f / (float)image->sheetW;
-    v = ((float)image->sheetH + 0.5f) / (float)(image->sheetH + 1);
-}
-
 void I_InitRenderer() {
-    images.clear();
+    I_ForgetTextures();
     static const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -162,12 +174,14 @@ void I_InitRenderer() {
     boundTexture = batchTexture = whiteTexture;
     whiteU = whiteV = 0.5f;
     boundBlend = -1;
-    vertexCount = 0;
+    vertexCount = indexCount = 0;
 }
 
 void I_BeginRender() {
     int w = DeviceWidth(), h = DeviceHeight();
-    vertexCount = 0;
+    deviceW = w;
+    deviceH = h;
+    vertexCount = indexCount = 0;
     drawCalls = 0;
     glViewport(0, 0, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -189,9 +203,7 @@ void I_BeginRender() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices[0].rgba);
+    PointAtBatch();
     SetMatrix(1, 0, 0, 1, 0, 0);
     SetColor(255, 255, 255);
     SetAlpha(1);
@@ -201,10 +213,12 @@ void I_BeginRender() {
 void I_EndRender() { Flush(); }
 void I_FinishRender() { glFinish(); }
 int I_DrawCalls() { return drawCalls; }
+void I_FlushBatch() { Flush(); }
+void I_TextureBound(unsigned texture) { boundTexture = texture; }
 
-void I_DrawTriangles(const Image* image, int blend, const float* xyuv, const uint32_t* rgba, int count) {
+void I_DrawTriangles(unsigned texture, int blend, const float* xyuv, const uint32_t* rgba, int count) {
     Flush();
-    GLuint texture = image ? image->texture : whiteTexture;
+    if (texture == 0) texture = whiteTexture;
     if (texture != boundTexture) {
         glBindTexture(GL_TEXTURE_2D, texture);
         boundTexture = texture;
@@ -215,35 +229,7 @@ void I_DrawTriangles(const Image* image, int blend, const float* xyuv, const uin
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, rgba);
     glDrawArrays(GL_TRIANGLES, 0, count);
     drawCalls++;
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices[0].rgba);
-}
-
-Image* LoadImage(const String& path, int frameWidth, int frameHeight, int frameCount, int flags) {
-    auto image = std::make_unique<Image>();
-    if (!I_DecodeImage(I_DataPath(path), frameWidth, frameHeight, frameCount, flags, *image)) return nullptr;
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (image->sheetW > maxSize || image->sheetH + 1 > maxSize) return nullptr;
-    // The sheet, then one white row that shapes drawn in the same batch take their colour from.
-    Flush();
-    std::vector<uint8_t> white((size_t)image->sheetW * 4, 255);
-    glGenTextures(1, &image->texture);
-    glBindTexture(GL_TEXTURE_2D, image->texture);
-    boundTexture = image->texture;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->sheetW, image->sheetH + 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->sheetW, image->sheetH, GL_RGBA, GL_UNSIGNED_BYTE, image->rgba.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image->sheetH, image->sheetW, 1, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-    image->rgba.clear();
-    image->rgba.shrink_to_fit();   // the texture holds the pixels now
-    images.push_back(std::move(image));
-    return images.back().get();
+    PointAtBatch();
 }
 
 void SetColor(float r, float g, float b) {
@@ -276,8 +262,11 @@ void Translate(float x, float y) {
 
 void DrawImage(const Image* image, float x, float y, float rotation, float scaleX, float scaleY, int frame) {
     if (!image || frame < 0 || frame >= image->frames) return;
-    UseTexture(image);
-    Reserve(6);
+    const I_Atlas& atlas = UseTexture(image->texture);
+    if ((size_t)frame >= atlas.frames.size()) return;
+    const I_Frame& f = atlas.frames[frame];
+    if (f.x0 == f.x1) return;   // wholly clear
+    Reserve(4, 6);
     // Local frame axes after scale and rotation: x along (cos r, -sin r), y along (sin r, cos r).
     float c = 1, s = 0;
     if (rotation != 0) {
@@ -291,30 +280,41 @@ void DrawImage(const Image* image, float x, float y, float rotation, float scale
     float ax = mat[0] * lxx + mat[2] * lxy, ay = mat[1] * lxx + mat[3] * lxy;
     float bx = mat[0] * lyx + mat[2] * lyy, by = mat[1] * lyx + mat[3] * lyy;
     float ox = mat[0] * x + mat[2] * y + mat[4], oy = mat[1] * x + mat[3] * y + mat[5];
-    float x0 = -image->handleX, y0 = -image->handleY;
-    float x1 = x0 + (float)image->frameW, y1 = y0 + (float)image->frameH;
-    float u0, v0, u1, v1;
-    I_FrameUV(image, frame, u0, v0, u1, v1);
-    float p0x = ox + ax * x0 + bx * y0, p0y = oy + ay * x0 + by * y0;
-    float p1x = ox + ax * x1 + bx * y0, p1y = oy + ay * x1 + by * y0;
-    float p2x = ox + ax * x1 + bx * y1, p2y = oy + ay * x1 + by * y1;
-    float p3x = ox + ax * x0 + bx * y1, p3y = oy + ay * x0 + by * y1;
-    Put(p0x, p0y, u0, v0);
-    Put(p1x, p1y, u1, v0);
-    Put(p2x, p2y, u1, v1);
-    Put(p0x, p0y, u0, v0);
-    Put(p2x, p2y, u1, v1);
-    Put(p3x, p3y, u0, v1);
+    int base = vertexCount;
+    Put(ox + ax * f.x0 + bx * f.y0, oy + ay * f.x0 + by * f.y0, f.u0, f.v0);
+    Put(ox + ax * f.x1 + bx * f.y0, oy + ay * f.x1 + by * f.y0, f.u1, f.v0);
+    Put(ox + ax * f.x1 + bx * f.y1, oy + ay * f.x1 + by * f.y1, f.u1, f.v1);
+    Put(ox + ax * f.x0 + bx * f.y1, oy + ay * f.x0 + by * f.y1, f.u0, f.v1);
+    QuadAt(base);
+}
+
+// An opaque rectangle over the whole device, drawn with alpha blending, leaves nothing but its
+// colour: a clear does the same without shading every pixel, and what was batched before it
+// would only be covered.
+bool ClearsDevice(float x, float y, float w, float h) {
+    if ((colour >> 24) != 255 || blendMode != 0 || mat[1] != 0 || mat[2] != 0) return false;
+    float x0 = mat[0] * x + mat[4], x1 = mat[0] * (x + w) + mat[4];
+    float y0 = mat[3] * y + mat[5], y1 = mat[3] * (y + h) + mat[5];
+    return std::fmin(x0, x1) <= 0 && std::fmax(x0, x1) >= (float)deviceW && std::fmin(y0, y1) <= 0 &&
+           std::fmax(y0, y1) >= (float)deviceH;
 }
 
 void DrawRect(float x, float y, float w, float h) {
-    Reserve(6);
+    if (ClearsDevice(x, y, w, h)) {
+        vertexCount = indexCount = 0;
+        glClearColor((float)(colour & 255) / 255.0f, (float)(colour >> 8 & 255) / 255.0f,
+                     (float)(colour >> 16 & 255) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawCalls++;
+        return;
+    }
+    Reserve(4, 6);
+    int base = vertexCount;
     PutShape(x, y);
     PutShape(x + w, y);
     PutShape(x + w, y + h);
-    PutShape(x, y);
-    PutShape(x + w, y + h);
     PutShape(x, y + h);
+    QuadAt(base);
 }
 
 void DrawOval(float x, float y, float w, float h) {
@@ -334,21 +334,19 @@ void DrawLine(float x1, float y1, float x2, float y2) {
     } else {
         bx += 1;   // a point still shows as one pixel
     }
-    Reserve(6);
+    Reserve(4, 6);
+    int base = vertexCount;
     Put(ax + nx, ay + ny, whiteU, whiteV);
     Put(bx + nx, by + ny, whiteU, whiteV);
     Put(bx - nx, by - ny, whiteU, whiteV);
-    Put(ax + nx, ay + ny, whiteU, whiteV);
-    Put(bx - nx, by - ny, whiteU, whiteV);
     Put(ax - nx, ay - ny, whiteU, whiteV);
+    QuadAt(base);
 }
 
 void DrawPoly(const float* xy, int points) {
-    if (!xy || points < 3) return;
-    for (int i = 1; i + 1 < points; i++) {
-        Reserve(3);
-        PutShape(xy[0], xy[1]);
-        PutShape(xy[2 * i], xy[2 * i + 1]);
-        PutShape(xy[2 * i + 2], xy[2 * i + 3]);
-    }
+    if (!xy || points < 3 || points > MaxVertices) return;
+    Reserve(points, 3 * (points - 2));
+    int first = vertexCount;
+    for (int i = 0; i < points; i++) PutShape(xy[2 * i], xy[2 * i + 1]);
+    for (int i = 1; i + 1 < points; i++) Triangle(first, first + i, first + i + 1);
 }

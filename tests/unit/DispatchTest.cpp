@@ -49,6 +49,22 @@ TEST(Startup, LevelToResumeSelectsItsWorldPage) {
     EXPECT_EQ(VELK_MenuPos[7], 3);
 }
 
+TEST(Startup, LevelToResumeFromASaveStopsPastTheLastLevel) {
+    const int saved[][2] = {{26, 26}, {27, 26}, {2147483647, 26}};
+    for (const auto& c : saved) {
+        HL_Reset();
+        SetGameNumber(543);
+        VELK_Set[3] = c[0];
+        Save();
+        const std::string text = HL_SavedState;
+        HL_Reset();
+        HL_SavedState = text;
+        HL_Create();
+        EXPECT_EQ(TheGame->LevIDT, c[1]) << c[0];
+        EXPECT_EQ(VELK_MenuPos[7], 6) << c[0];
+    }
+}
+
 TEST_F(DispatchTest, CreateConfiguresTheLibrary) {
     EXPECT_EQ(game->MaxLevs, 25);
     EXPECT_EQ(game->LevIDT, 0);

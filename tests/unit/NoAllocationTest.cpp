@@ -212,3 +212,22 @@ TEST(NoAllocation, StageFramesOfPlay) {
         }
     }
 }
+
+
+TEST(NoAllocation, NameEntryFramesWhileStepping) {
+    I_SetDataFolder(DRIFTMOOR_DATA);
+    HL_Reset();
+    HL_Create();
+    while (VELK_Loader > 0) HL_Step(1);
+    VELK_OptCred = 3;
+    VELK_MenuPos[47] = 0;
+    HL_Step(2);
+    const int before = VELK_Username[0];
+    HL_SetKey(40, true);   // down held: the character steps and repeats with its sound
+    EXPECT_EQ(AllocationsIn(60), 0);
+    EXPECT_NE(VELK_Username[0], before);
+    HL_SetKey(40, false);
+    HL_SetMouse(300, 300, true);   // a box picked with the pointer
+    EXPECT_EQ(AllocationsIn(30), 0);
+    EXPECT_EQ(VELK_OptCred, 3);
+}

@@ -403,3 +403,27 @@ TEST(SavedState, EverySaveStampsTheGameNumber) {
     Save();
     EXPECT_EQ(String(HL_SavedState).Split("|")[7], String("7"));
 }
+
+TEST(SavedState, AFirstStartHearsAtTheDefaultVolumesAndReadsAPadPushedUpAsUp) {
+    I_SetDataFolder(DRIFTMOOR_DATA);
+    HL_Reset();
+    HL_Create();
+    EXPECT_EQ(VELK_Set[0], 7);
+    EXPECT_EQ(VELK_Set[1], 7);
+    EXPECT_EQ(VELK_Set[11], 1);
+    EXPECT_EQ(VELK_Set[12], 1);
+    HL_SetPadConnected(0, true);
+    HL_SetPadStick(0, 0, 0, 1);   // the left stick pushed up
+    HL_Step(1);
+    EXPECT_EQ(PlayKey(CTRL_UP, 0), 1.0f);
+    EXPECT_EQ(PlayKey(CTRL_DOWN, 0), 0.0f);
+    // Saved and started again: the same settings come back.
+    VELK_Set[1] = 4;
+    Save();
+    std::string saved = HL_SavedState;
+    for (int& v : VELK_Set) v = 0;
+    HL_SavedState = saved;
+    Load();
+    EXPECT_EQ(VELK_Set[1], 4);
+    EXPECT_EQ(VELK_Set[11], 1);
+}

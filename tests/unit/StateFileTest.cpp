@@ -290,3 +290,28 @@ TEST_F(StateFile, AFullDiskLeavesTheOldSaveWhole) {
     EXPECT_EQ(Lines(said), 1) << said;
     EXPECT_NE(said.find("the previous save is kept"), std::string::npos) << said;
 }
+
+TEST_F(StateFile, TwoGamesSavingAtOnceNeverTearTheFile) {
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(0)));
+    pid_t savers[2];
+    for (int s = 0; s < 2; s++) {
+        savers[s] = fork();
+        if (savers[s] == 0) {
+            for (int k = 1 + s;; k += 2) I_SaveStateFile(path, StateText(k));
+        }
+        ASSERT_GT(savers[s], 0);
+    }
+    int reads = 0, torn = 0;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < until) {
+        reads++;
+        torn += WhichSave(I_LoadStateFile(path)) < 0;
+    }
+    for (pid_t pid : savers) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    std::printf("%d reads while two games saved, %d torn\n", reads, torn);
+    EXPECT_EQ(torn, 0);
+    EXPECT_GE(WhichSave(I_LoadStateFile(path)), 0);
+}

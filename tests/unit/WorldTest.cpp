@@ -1,6 +1,7 @@
 // The shared generator's integer draws and long-run bits, the world clearing, the mode
 // switch and the guarded settings access.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include "Headless.h"
@@ -141,4 +142,18 @@ TEST(World, SetSetGuardsItsSlots) {
     EXPECT_EQ(VELK_Set[250], 8);
     EXPECT_EQ(VELK_Set[100], 1);
     EXPECT_EQ(VELK_Set[249], 4);
+}
+
+TEST(World, ResetGridClearsEveryCellItOwnsNegativeZeroIncluded) {
+    grid[0] = 5;
+    grid[12345] = -0.0f;
+    grid[4999999] = -1;
+    grid[5000000] = 7;   // past the cleared part
+    ResetGrid();
+    EXPECT_FALSE(std::signbit(grid[12345]));
+    EXPECT_EQ(grid[0], 0.0f);
+    EXPECT_EQ(grid[12345], 0.0f);
+    EXPECT_EQ(grid[4999999], 0.0f);
+    EXPECT_EQ(grid[5000000], 7.0f);
+    grid[5000000] = 0;
 }
