@@ -1,7 +1,6 @@
 // A whole visit from start-up, as a player makes it: loading, the main menu, the world page,
-// level 1 started and won, quit from the pause screen in level 2, and the return to the menu
-// that submits the total and saves it. With the end screen still a stand-in, the return is
-// the switch to the return mode that the end screen makes at its 90th update.
+// level 1 started and won, quit from the pause screen in level 2, the end screen, and the
+// return to the menu that submits the total and saves it.
 #include <cstdlib>
 #include "MenuFixture.h"
 #include "PlayFixture.h"
@@ -61,7 +60,10 @@ TEST(MenuRun, FromStartUpThroughLevel1BackToTheMenu) {
     Press(13);
     ASSERT_GE(VELK_EndofGame, 1);
     const int saves = HL_SaveCount;
-    VELK_GameMode = 1;   // the end screen's switch to the return
+    int updates = 0;   // the end screen hands over to the return at its 90th update
+    for (; updates < 200 && VELK_GameMode != 1; updates++) HL_Step(1);
+    ASSERT_EQ(VELK_GameMode, 1);
+    EXPECT_EQ(HL_HttpSent(), 0);
     HL_Step(1);
     EXPECT_EQ(VELK_GameMode, 0);
     EXPECT_EQ(VELK_Score[0], 3);
