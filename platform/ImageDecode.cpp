@@ -40,6 +40,19 @@ static bool HeaderSize(const std::string& b, uint32_t& w, uint32_t& h) {
     return w > 0 && h > 0;
 }
 
+// Every chunk must lie within the file: the decoder sizes its buffers from chunk lengths before
+// it reads them, so a short file claiming a huge chunk would cost gigabytes for nothing.
+static bool ChunksFit(const std::string& b) {
+    size_t at = 8;
+    while (at + 12 <= b.size()) {
+        uint32_t length = Be32(b, at);
+        if (length > b.size() - at - 12) return false;
+        if (b.compare(at + 4, 4, "IEND") == 0) return true;
+        at += 12 + (size_t)length;
+    }
+    return false;
+}
+
 static std::string Size(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
 
 bool I_DecodeImageBytes(const std::string& bytes, int frameW, int frameH, int frames, int flags, Image& out,
@@ -59,6 +72,10 @@ bool I_DecodeImageBytes(const std::string& bytes, int frameW, int frameH, int fr
     uint32_t headerW = 0, headerH = 0;
     if (!HeaderSize(bytes, headerW, headerH)) {
         why = "damaged PNG header";
+        return false;
+    }
+    if (!ChunksFit(bytes)) {
+        why = "damaged PNG (a chunk runs past the end of the file)";
         return false;
     }
     if (headerW > (uint32_t)limitW || headerH > (uint32_t)limitH) {

@@ -66,6 +66,8 @@ TEST_F(AssetFailure, EachBadPictureIsNamedWithItsReason) {
         {"missing.png", "", "the file is missing"},
         {"empty.png", "\x01", "the file is empty"},
         {"cut.png", Corpus("picture/cut.png"), "damaged PNG"},
+        // Once made the decoder ask for 2 GiB from a chunk length past the file's end.
+        {"overrun.png", Corpus("picture/chunk-overrun.png"), "damaged PNG (a chunk runs past the end of the file)"},
         {"tga.png", Corpus("picture/tga.png"), "not a PNG picture"},
         {"sound.png", std::string("RIFF\0\0\0\0WAVEfmt ", 16), "not a PNG picture"},
         {"frames.png", good, "5 frames of 2 x 2 do not fit the 4 x 4 picture", 2, 5},
