@@ -6,24 +6,6 @@
 
 namespace {
 
-void X(const std::string& args) {
-    std::string command = "xdotool " + args;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-std::string Window() { return " --window " + std::to_string(I_WindowId()) + " "; }
-
-// Takes in the window system's events until ready() holds (or a few seconds pass).
-template <class F>
-bool PollUntil(F ready) {
-    for (int i = 0; i < 300; i++) {
-        I_SwapAndPoll();
-        if (ready()) return true;
-        usleep(10000);
-    }
-    return false;
-}
-
 // One update's worth of housekeeping, as the game's update runs it.
 void Update() {
     I_SampleInput();
@@ -47,7 +29,7 @@ protected:
 }  // namespace
 
 TEST_F(ControlsWindow, HeldKeyRampsTheStickAndSetsTheDirection) {
-    X("keydown" + Window() + "Left");
+    X("keydown", "Left");
     ASSERT_TRUE(PollUntil([] { return KeyDown(37) == 1; }));
     const float ramp[] = {-0.4f, -0.8f, -1.0f, -1.0f};
     for (float want : ramp) {
@@ -56,7 +38,7 @@ TEST_F(ControlsWindow, HeldKeyRampsTheStickAndSetsTheDirection) {
         EXPECT_FLOAT_EQ(VELK_Control[21], want);
         EXPECT_NE(PlayKey(3, -2), 0.0f);
     }
-    X("keyup" + Window() + "Left");
+    X("keyup", "Left");
     ASSERT_TRUE(PollUntil([] { return KeyDown(37) == 0; }));
     Update();
     EXPECT_EQ(VELK_Control[3], 0.0f);
@@ -64,8 +46,8 @@ TEST_F(ControlsWindow, HeldKeyRampsTheStickAndSetsTheDirection) {
 }
 
 TEST_F(ControlsWindow, ClickIsTouchPointZeroInVirtualUnits) {
-    X("mousemove" + Window() + "200 100");
-    X("mousedown" + Window() + "1");
+    X("mousemove", "200 100");
+    X("mousedown", "1");
     ASSERT_TRUE(PollUntil([] { return MouseDown(0) == 1; }));
     Update();
     EXPECT_EQ(VELK_Touch[0], 1.0f);
@@ -75,7 +57,7 @@ TEST_F(ControlsWindow, ClickIsTouchPointZeroInVirtualUnits) {
     EXPECT_EQ(mx, 250);
     EXPECT_EQ(my, 125);
     EXPECT_EQ(MouseIn(240, 120, 20, 20), 1);
-    X("mouseup" + Window() + "1");
+    X("mouseup", "1");
     ASSERT_TRUE(PollUntil([] { return MouseDown(0) == 0; }));
     Update();
     EXPECT_EQ(VELK_Touch[0], 0.0f);
@@ -85,12 +67,12 @@ TEST_F(ControlsWindow, ClickIsTouchPointZeroInVirtualUnits) {
 TEST_F(ControlsWindow, F1TogglesTheStatisticsLine) {
     VELK_Font = 99;
     VELK_ImgD[99] = 128;
-    X("key" + Window() + "F1");
+    X("key", "F1");
     ASSERT_TRUE(PollUntil([] { return KeyHit(112) > 0; }));
     Update();
     EXPECT_EQ(VELK_DebugMode, 1);
     EXPECT_GT(Bufferup, 15) << "the statistics line alone is handed over";
-    X("key" + Window() + "F1");
+    X("key", "F1");
     ASSERT_TRUE(PollUntil([] { return KeyHit(112) > 0; }));
     Update();
     EXPECT_EQ(VELK_DebugMode, 0);

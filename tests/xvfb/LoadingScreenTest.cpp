@@ -5,25 +5,6 @@
 
 namespace {
 
-// Mean difference per channel between two equal-sized reads over a box.
-double MeanDifference(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
-    double sum = 0;
-    for (int y = y0; y < y1; y++) {
-        for (int x = x0; x < x1; x++) {
-            Rgb p = a.At(x, y), q = b.At(x, y);
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        }
-    }
-    return sum / (3.0 * (x1 - x0) * (y1 - y0));
-}
-
-void Shoot(Screen& screen, const char* name) {
-    I_RenderPass();
-    screen.Read();
-    std::vector<uint8_t> rgb = screen.rgb;
-    I_WritePng(std::string(DRIFTMOOR_DATA) + "/../" + name, screen.w, screen.h, 3, rgb.data());
-}
-
 }  // namespace
 
 TEST(LoadingScreen, LogoAssemblesFromFallingTiles) {

@@ -60,18 +60,6 @@ Shot Screenshot(const std::string& window, const std::string& path) {
     return s;
 }
 
-int WaitForExit(pid_t pid, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -500;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1000;
-}
-
 // A saved state with a player's name and two levels won, so the game submits at start-up.
 void SaveAPlayer(const std::string& home) {
     setenv("XDG_DATA_HOME", home.c_str(), 1);

@@ -11,11 +11,6 @@
 
 namespace {
 
-void X(const std::string& action, const std::string& key) {
-    std::string command = "xdotool " + action + " --window " + std::to_string(I_WindowId()) + " " + key;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
 // Updates of the options screen at about 60 a second, taking in the window's events.
 void RunOptions(int updates) {
     for (int i = 0; i < updates; i++) {

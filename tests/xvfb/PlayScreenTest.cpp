@@ -7,23 +7,6 @@
 
 namespace {
 
-void X(const std::string& args) {
-    std::string command = "xdotool " + args;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-std::string Window() { return " --window " + std::to_string(I_WindowId()) + " "; }
-
-template <class F>
-bool PollUntil(F ready) {
-    for (int i = 0; i < 300; i++) {
-        I_SwapAndPoll();
-        if (ready()) return true;
-        usleep(10000);
-    }
-    return false;
-}
-
 // One pass of the game's loop: an update with the input sampled, then a render.
 void Frame(MyGame* game) {
     I_SampleInput();
@@ -32,29 +15,11 @@ void Frame(MyGame* game) {
     I_RenderPass();
 }
 
-void Shoot(Screen& screen, const char* name) {
-    I_RenderPass();
-    screen.Read();
-    std::vector<uint8_t> rgb = screen.rgb;
-    I_WritePng(std::string(DRIFTMOOR_DATA) + "/../" + name, screen.w, screen.h, 3, rgb.data());
-}
-
 int CountImages(int slot) {
     int n = 0;
     for (int c = 0; c < Bufferup; c++)
         if (VELK_Buffer[c * CMD_FLOATS + 9] == (float)CMD_IMAGE && VELK_Buffer[c * CMD_FLOATS + 10] == (float)slot) n++;
     return n;
-}
-
-double MeanDifference(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
-    double sum = 0;
-    for (int y = y0; y < y1; y++) {
-        for (int x = x0; x < x1; x++) {
-            Rgb p = a.At(x, y), q = b.At(x, y);
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        }
-    }
-    return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
 }  // namespace
@@ -87,21 +52,21 @@ TEST(PlayScreen, Level1StandsThenTheCameraFollowsTheWalk) {
     Shoot(standing, "screenshot-play-level1.png");
     const float camera0 = scrx;
 
-    X("keydown" + Window() + "Right");
+    X("keydown", "Right");
     ASSERT_TRUE(PollUntil([] { return KeyDown(39) == 1; }));
     for (int u = 0; u < 120; u++) {
         // Over the first ball with a jump held for half a second.
         if (u == 66) {
-            X("keydown" + Window() + "z");
+            X("keydown", "z");
             ASSERT_TRUE(PollUntil([] { return KeyDown(90) == 1; }));
         }
         if (u == 96) {
-            X("keyup" + Window() + "z");
+            X("keyup", "z");
             ASSERT_TRUE(PollUntil([] { return KeyDown(90) == 0; }));
         }
         Frame(game);
     }
-    X("keyup" + Window() + "Right");
+    X("keyup", "Right");
     ASSERT_TRUE(PollUntil([] { return KeyDown(39) == 0; }));
     Screen walked;
     Shoot(walked, "screenshot-play-level1-walked.png");

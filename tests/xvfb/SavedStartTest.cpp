@@ -15,13 +15,6 @@ namespace {
 
 void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the real game for a few seconds with its saves under saveHome, then closes its window.
 // The mix it played is left in the wave file that UseWaveOutput named.
 void RunGame(const std::string& saveHome, const std::string& errPath) {

@@ -9,28 +9,6 @@
 
 namespace {
 
-void Shoot(Screen& screen, const char* name) {
-    I_RenderPass();
-    screen.Read();
-    std::vector<uint8_t> rgb = screen.rgb;
-    I_WritePng(std::string(DRIFTMOOR_DATA) + "/../" + name, screen.w, screen.h, 3, rgb.data());
-}
-
-void X(const std::string& action, const std::string& key) {
-    std::string command = "xdotool " + action + " --window " + std::to_string(I_WindowId()) + " " + key;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-template <class F>
-bool PollUntil(F ready) {
-    for (int i = 0; i < 300; i++) {
-        I_SwapAndPoll();
-        if (ready()) return true;
-        usleep(10000);
-    }
-    return false;
-}
-
 int Count(const Screen& s, int x0, int y0, int x1, int y1, bool (*match)(const Rgb&)) {
     int n = 0;
     for (int y = y0; y < y1; y++) {

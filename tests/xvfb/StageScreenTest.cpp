@@ -28,13 +28,6 @@ void PlayFrame(MyGame& g, int inny) {
     Buffer();
 }
 
-void Shoot(Screen& screen, const char* name) {
-    I_RenderPass();
-    screen.Read();
-    std::vector<uint8_t> rgb = screen.rgb;
-    I_WritePng(std::string(DRIFTMOOR_DATA) + "/../" + name, screen.w, screen.h, 3, rgb.data());
-}
-
 // Share of the pixels of a box within `tolerance` of a colour.
 double ShareNear(const Screen& s, Rgb colour, int x0, int y0, int x1, int y1, int tolerance = 24) {
     int near = 0;
@@ -42,17 +35,6 @@ double ShareNear(const Screen& s, Rgb colour, int x0, int y0, int x1, int y1, in
         for (int x = x0; x < x1; x++) near += (bool)Near(s.At(x, y), colour, tolerance);
     }
     return (double)near / ((x1 - x0) * (y1 - y0));
-}
-
-double MeanDifference(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
-    double sum = 0;
-    for (int y = y0; y < y1; y++) {
-        for (int x = x0; x < x1; x++) {
-            Rgb p = a.At(x, y), q = b.At(x, y);
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        }
-    }
-    return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
 }  // namespace

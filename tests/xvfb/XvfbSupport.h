@@ -1,10 +1,17 @@
 // Helpers shared by the tests of the real backend: a scratch data folder with pictures made
-// in memory, pixel reads and a small process runner.
+// in memory, pixel reads and screenshots, keys sent with xdotool, and waits on a child process.
 #pragma once
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include "glfw/Glfw.h"
 
@@ -59,4 +66,61 @@ inline ::testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tole
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
                                          << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+// Mean difference per channel between two equal-sized reads over a box.
+inline double MeanDifference(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; y++) {
+        for (int x = x0; x < x1; x++) {
+            Rgb p = a.At(x, y), q = b.At(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    }
+    return sum / (3.0 * (x1 - x0) * (y1 - y0));
+}
+
+// Renders, reads the back buffer into screen and keeps it as a PNG in the build folder.
+inline void Shoot(Screen& screen, const char* name) {
+    I_RenderPass();
+    screen.Read();
+    std::vector<uint8_t> rgb = screen.rgb;
+    I_WritePng(std::string(DRIFTMOOR_DATA) + "/../" + name, screen.w, screen.h, 3, rgb.data());
+}
+
+// An xdotool action on our window, as "xdotool keydown --window <id> Right".
+inline void X(const std::string& action, const std::string& args) {
+    std::string command = "xdotool " + action + " --window " + std::to_string(I_WindowId()) + " " + args;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// Takes in the window system's events until ready() holds (or a few seconds pass).
+template <class F>
+bool PollUntil(F ready) {
+    for (int i = 0; i < 300; i++) {
+        I_SwapAndPoll();
+        if (ready()) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// The exit status, or -1000 when the program has not ended within the time given.
+inline int WaitForExit(pid_t pid, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -500;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1000;
+}
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
