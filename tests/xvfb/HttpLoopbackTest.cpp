@@ -12,19 +12,9 @@
 #include <string>
 #include <thread>
 #include "Internal.h"
+#include "Loopback.h"
 
 namespace {
-
-// Binds the socket to a port the system picks on 127.0.0.1 and returns that port.
-int BindToFreeLoopbackPort(int fd) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, (sockaddr*)&a, sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, (sockaddr*)&a, &len);
-    return ntohs(a.sin_port);
-}
 
 // Serves each connection with one canned reply, or holds it open without a word.
 class Server {
@@ -50,25 +40,16 @@ public:
 private:
     void Run() {
         while (!stop) {
-            pollfd p{fd, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0) continue;
-            int c = accept(fd, nullptr, nullptr);
+            int c = NextConnection(fd);
             if (c < 0) continue;
-            std::string got;
-            char buf[4096];
-            while (!stop && got.find("\r\n\r\n") == std::string::npos) {
-                pollfd q{c, POLLIN, 0};
-                if (poll(&q, 1, 20) <= 0) continue;
-                ssize_t n = recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                got.append(buf, (size_t)n);
-            }
+            const std::string got = ReadRequestHead(c, stop);
             {
                 std::lock_guard<std::mutex> lock(m);
                 request = got;
             }
             if (silent) {
                 // Waits for the client to give up, then notes that it did.
+                char buf[4096];
                 while (!stop) {
                     pollfd q{c, POLLIN, 0};
                     if (poll(&q, 1, 20) <= 0) continue;

@@ -1,10 +1,5 @@
 // A score server for the tests, on a free 127.0.0.1 port, run on a thread of its own.
 #pragma once
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "Loopback.h"
 
 // A score server on a free loopback port: it notes the request line of every connection
 // and answers each with the next scripted body (the last one again when they run out), or,
@@ -20,13 +16,7 @@ class ScoreServer {
 public:
     explicit ScoreServer(std::vector<std::string> bodies, bool silent = false) : bodies(std::move(bodies)), silent(silent) {
         fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, (sockaddr*)&a, sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd, (sockaddr*)&a, &len);
-        port = ntohs(a.sin_port);
+        port = BindToFreeLoopbackPort(fd);
         listen(fd, 8);
         worker = std::thread([this] { Run(); });
     }
@@ -44,19 +34,9 @@ public:
 private:
     void Run() {
         while (!stop) {
-            pollfd p{fd, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0) continue;
-            int c = accept(fd, nullptr, nullptr);
+            int c = NextConnection(fd);
             if (c < 0) continue;
-            std::string got;
-            char buf[4096];
-            while (!stop && got.find("\r\n\r\n") == std::string::npos) {
-                pollfd q{c, POLLIN, 0};
-                if (poll(&q, 1, 20) <= 0) continue;
-                ssize_t n = recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                got.append(buf, (size_t)n);
-            }
+            const std::string got = ReadRequestHead(c, stop);
             size_t answer = 0;
             {
                 std::lock_guard<std::mutex> lock(m);
