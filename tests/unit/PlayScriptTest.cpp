@@ -4,6 +4,19 @@
 
 using namespace play;
 
+namespace {
+
+// Right held until the level ends one way or another (600 updates at most).
+void WalkUntilTheLevelEnds(MyGame& g) {
+    for (int updates = 0; g.CurtainTrigger == 0 && updates < 600; updates++) {
+        Hold(true, false);
+        HL_Step(1);
+    }
+    Hold(false, false);
+}
+
+}  // namespace
+
 TEST(PlayScript, Level1WalkedToItsGoalStoresGrade3AndBuildsLevel2) {
     MyGame& g = Start(1);
     EXPECT_EQ(VELK_Score[1], 0);
@@ -32,13 +45,7 @@ TEST(PlayScript, Level1WalkedToItsGoalStoresGrade3AndBuildsLevel2) {
 TEST(PlayScript, WalkingIntoAHazardCostsATryAndRebuildsTheSameLevel) {
     MyGame& g = Start(1);
     const float phase0 = grid[0 * 10 + 1];
-    int updates = 0;
-    while (g.CurtainTrigger == 0 && updates < 600) {
-        Hold(true, false);
-        HL_Step(1);
-        updates++;
-    }
-    Hold(false, false);
+    WalkUntilTheLevelEnds(g);
     ASSERT_EQ(g.CurtainTrigger, 2);
     EXPECT_EQ(plr[4], -24.0f);   // thrown up
     EXPECT_EQ(Plays(14), 1);
@@ -58,13 +65,7 @@ TEST(PlayScript, WalkingIntoAHazardCostsATryAndRebuildsTheSameLevel) {
 TEST(PlayScript, ThreeFailuresBringTheSkipIconAndATapStoresGrade5) {
     MyGame& g = Start(1);
     for (int tries = 3; tries > 0; tries--) {
-        int updates = 0;
-        while (g.CurtainTrigger == 0 && updates < 600) {
-            Hold(true, false);
-            HL_Step(1);
-            updates++;
-        }
-        Hold(false, false);
+        WalkUntilTheLevelEnds(g);
         ASSERT_EQ(g.CurtainTrigger, 2);
         HL_Step(94);
         ASSERT_EQ(g.TuvetLeft, tries - 1);
