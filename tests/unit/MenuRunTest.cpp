@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include "MenuFixture.h"
 #include "PlayFixture.h"
+#include "Sam.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ TEST(MenuRun, FromStartUpThroughLevel1BackToTheMenu) {
     ASSERT_NE(FindImage(68, 0), nullptr);   // the main menu after the loading screen
     EXPECT_EQ(HL_HttpSent(), 0);            // no name yet: nothing sent at start-up
     HL_HoldHttp(true);
-    for (int& c : VELK_Username) c = 0;   // as name entry leaves "SAM"
-    VELK_Username[0] = 'S' - 32;
-    VELK_Username[1] = 'A' - 32;
-    VELK_Username[2] = 'M' - 32;
+    NameThePlayerSam();
 
     Press(KEY_FIRE);   // Start Game
     ASSERT_EQ(VELK_MenuPos[0], 2);

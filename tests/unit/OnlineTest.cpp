@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include "Headless.h"
 #include "MyGame.h"
+#include "Sam.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ MyGame* Started(const char* server = "127.0.0.1:8080") {
     unsetenv("DRIFTMOOR_SCORE_SERVER");
     HL_Create();
     if (server) setenv("DRIFTMOOR_SCORE_SERVER", server, 1);
-    for (int& c : VELK_Username) c = 0;
-    VELK_Username[0] = 'S' - 32;
-    VELK_Username[1] = 'A' - 32;
-    VELK_Username[2] = 'M' - 32;
-    VELK_UserIDA = 20240101;
-    VELK_UserIDB = 93015123;
-    VELK_Score[0] = 8;
+    SamOfTheWorkedRequest();
     HL_HoldHttp(true);
     return TheGame;
 }

@@ -12,6 +12,7 @@
 #include "XvfbSupport.h"
 #include "ScoreServer.h"
 #include "Velk.h"
+#include "../unit/Sam.h"
 
 namespace {
 
@@ -65,10 +66,7 @@ void SaveAPlayer(const std::string& home) {
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     SetGameNumber(543);
     Load();
-    for (int& c : VELK_Username) c = 0;
-    VELK_Username[0] = 'S' - 32;
-    VELK_Username[1] = 'A' - 32;
-    VELK_Username[2] = 'M' - 32;
+    NameThePlayerSam();
     VELK_Score[1] = 3;
     VELK_Score[2] = 2;
     VELK_Score[0] = 5;

@@ -9,6 +9,7 @@
 #include "Internal.h"
 #include "ScoreServer.h"
 #include "MyGame.h"
+#include "../unit/Sam.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ protected:
         VELK_Levels = 1;
         VELK_CanSend = 1;
         VELK_OnlineBoard = 0;
-        for (int& c : VELK_Username) c = 0;
-        VELK_Username[0] = 'S' - 32;
-        VELK_Username[1] = 'A' - 32;
-        VELK_Username[2] = 'M' - 32;
-        VELK_UserIDA = 20240101;
-        VELK_UserIDB = 93015123;
-        VELK_Score[0] = 8;
+        SamOfTheWorkedRequest();
     }
     void TearDown() override {
         unsetenv("DRIFTMOOR_SCORE_SERVER");
