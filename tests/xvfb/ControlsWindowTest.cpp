@@ -1,6 +1,5 @@
 // Keyboard and pointer through the real window reach the unified controls: a held key ramps
 // the stick, a click is touch point 0 in virtual units, F1 shows the statistics line.
-#include <unistd.h>
 #include "XvfbSupport.h"
 #include "Velk.h"
 

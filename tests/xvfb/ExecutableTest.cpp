@@ -1,9 +1,6 @@
 // The real driftmoor executable: the close button, a missing data folder and a missing display.
-#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include "XvfbSupport.h"
 

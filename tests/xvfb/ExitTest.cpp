@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include "XvfbSupport.h"
 

@@ -1,7 +1,6 @@
 // Play of level 1 on the real renderer with the generated data: the stage as it first
 // stands, then after Right has been held for two seconds through the real keyboard, with
 // the camera gone along with the Tuvet. Both pictures are kept beside the data folder.
-#include <unistd.h>
 #include "XvfbSupport.h"
 #include "MyGame.h"
 

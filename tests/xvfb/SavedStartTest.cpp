@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include "AudioWave.h"
 #include "MyGame.h"

@@ -2,7 +2,6 @@
 // a rally of the ring game under way, the options list scrolled half way, the credits, and
 // full screen switched from its options row and back with F11. The pictures are kept in the
 // build folder for a look.
-#include <unistd.h>
 #include <cmath>
 #include "XvfbSupport.h"
 #include "MyGame.h"
