@@ -1,0 +1,376 @@
+// The whole game as a new player meets it: the real executable under Xvfb, played with real
+// keys through xdotool, in a private save folder and offline. Loading, the main menu, a name
+// typed in the arcade name entry, the world page, level 1 walked and jumped to its goal,
+// level 2 lost on a hazard, the pause screen, the music turned down in the options, back to
+// play, quit to the menu, the credits and Quit with status 0; the saved state then holds the
+// grade, the name and the volume, and a second start offers level 2. Each screen is kept in
+// the build folder as e2e-NN-name.png. Waits watch the screen or the save file, not the clock,
+// except for the jumps, which are timed from the save that the level build writes.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+#include "XvfbSupport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    Rgb At(int x, int y) const {
+        const uint8_t* p = &rgb[((size_t)y * w + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels of the box that match.
+    int Count(int x0, int y0, int x1, int y1, const std::function<bool(const Rgb&)>& match) const {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += match(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+// The steady clock's time at a moment given as a file time (real time in nanoseconds).
+Clock::time_point Steady(long long realNs) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long long ago = (long long)now.tv_sec * 1000000000LL + now.tv_nsec - realNs;
+    return Clock::now() - std::chrono::nanoseconds(ago);
+}
+
+bool White(const Rgb& p) { return p.r > 230 && p.g > 230 && p.b > 230; }
+bool Is(const Rgb& p, Rgb want) { return Near(p, want, 4); }
+
+// The player's side of the game: its window, keys and screenshots, and its save file.
+class Player {
+public:
+    std::string window, home, out;
+    pid_t pid = -1;
+
+    std::string StatePath() const { return home + "/driftmoor/state.txt"; }
+
+    void Start() {
+        pid = fork();
+        if (pid == 0) {
+            if (!freopen((home + "/err.txt").c_str(), "w", stderr)) _exit(97);
+            setenv("XDG_DATA_HOME", home.c_str(), 1);
+            unsetenv("DRIFTMOOR_SCORE_SERVER");   // offline
+            execl(DRIFTMOOR_EXE, DRIFTMOOR_EXE, (char*)nullptr);
+            _exit(98);
+        }
+        ASSERT_GT(pid, 0);
+        window = Shell("timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1");
+        window = window.substr(0, window.find('\n'));
+        ASSERT_FALSE(window.empty()) << "no window appeared";
+    }
+
+    void Down(const std::string& key) { Shell("xdotool keydown --window " + window + " " + key); }
+    void Up(const std::string& key) { Shell("xdotool keyup --window " + window + " " + key); }
+    // A key held for a few updates and let go, so the game sees one press.
+    void Press(const std::string& key, int times = 1) {
+        for (int i = 0; i < times; i++) {
+            Down(key);
+            Sleep(100);
+            Up(key);
+            Sleep(100);
+        }
+    }
+
+    Shot Screenshot(const std::string& name) {
+        const std::string path = out + "/e2e-" + name + ".png";
+        std::string geometry = Shell("xdotool getwindowgeometry --shell " + window);
+        int x = 0, y = 0, w = 0, h = 0;
+        size_t at = geometry.find("X=");
+        if (at != std::string::npos) std::sscanf(geometry.c_str() + at, "X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &w, &h);
+        const std::string crop = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y);
+        Shell("xwd -root -silent | convert xwd:- -crop " + crop + " +repage '" + path + "'");
+        Shell("convert '" + path + "' -depth 8 rgb:'" + path + ".rgb'");
+        Shot s;
+        s.w = w;
+        s.h = h;
+        std::ifstream in(path + ".rgb", std::ios::binary);
+        s.rgb.assign(std::istreambuf_iterator<char>(in), {});
+        std::remove((path + ".rgb").c_str());
+        if (w <= 0 || s.rgb.size() != (size_t)w * h * 3) {
+            s.w = s.h = 1;
+            s.rgb.assign(3, 0);
+        }
+        return s;
+    }
+
+    // Screenshots until the screen shows what `ready` looks for; the last one is kept.
+    bool WaitFor(const std::string& name, const std::function<bool(const Shot&)>& ready, double seconds = 10) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < until) {
+            if (ready(Screenshot(name))) return true;
+            Sleep(100);
+        }
+        return false;
+    }
+
+    // The save file's modification time in nanoseconds, 0 while there is none.
+    long long Saved() const {
+        struct stat info {};
+        if (stat(StatePath().c_str(), &info) != 0) return 0;
+        return (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+    }
+    // Waits for a save after `before`; returns its time, 0 if none came.
+    long long NextSave(long long before, double seconds = 10) const {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < until) {
+            long long now = Saved();
+            if (now != before) return now;
+            Sleep(1);
+        }
+        return 0;
+    }
+
+    // The fields of the saved state: 0 the version, 1..201 the settings slots, 203..215 the
+    // name codes, and score n at 222 + n + n / 32 (a checksum closes every 32).
+    std::vector<std::string> Fields() const {
+        std::ifstream in(StatePath());
+        std::vector<std::string> fields;
+        std::string field;
+        while (std::getline(in, field, '|')) fields.push_back(field);
+        return fields;
+    }
+    int Setting(int slot) const { return Field(1 + slot); }
+    int Grade(int level) const { return Field(222 + level + level / 32); }
+    std::string Name() const {
+        std::string name;
+        for (int i = 0; i < 13; i++) {
+            int code = Field(203 + i);
+            if (code > 0) name += (char)(code + 32);
+            else name += ' ';
+        }
+        return name.substr(0, name.find_last_not_of(' ') + 1);
+    }
+
+    int WaitForExit(double seconds) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < until) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -500;
+            }
+            Sleep(20);
+        }
+        return -1000;
+    }
+    void Kill() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    std::string Errors() const {
+        std::ifstream err(home + "/err.txt");
+        std::stringstream text;
+        text << err.rdbuf();
+        return text.str();
+    }
+
+private:
+    int Field(int n) const {
+        std::vector<std::string> f = Fields();
+        return n < (int)f.size() ? std::atoi(f[n].c_str()) : -1;
+    }
+};
+
+// Screens told apart by a few pixels of the 640 x 480 window.
+bool Loading(const Shot& s) { return Is(s.At(4, 4), {180, 160, 120}); }
+bool Curtained(const Shot& s) { return Is(s.At(4, 4), {111, 23, 34}); }
+bool MainList(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {90, 55, 32}); }
+bool WorldPage(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {50, 120, 255}); }
+bool NameEntry(const Shot& s) {
+    // The cursor's green box at the first letter, under the white title.
+    int green = s.Count(150, 215, 180, 245, [](const Rgb& p) { return p.g > 140 && p.g > p.r + 40 && p.g > p.b + 40; });
+    return !Curtained(s) && green > 150 && s.Count(150, 115, 490, 160, White) > 500;
+}
+bool Playing(const Shot& s) { return Is(s.At(4, 4), {50, 120, 255}); }
+bool Paused(const Shot& s) {
+    for (auto [x, y] : {std::pair{4, 4}, {150, 10}, {150, 470}, {320, 470}})
+        if (!Is(s.At(x, y), {0, 0, 0})) return false;
+    return true;
+}
+// The Music row of the options list, bright green once selected.
+bool MusicRow(const Shot& s, bool selected) {
+    Rgb p = s.At(470, 280);
+    return selected ? p.g > 150 && p.r < 80 && p.b < 80 : p.g > 50 && p.g > p.r + 40 && p.g > p.b + 40;
+}
+bool Credits(const Shot& s) { return !Curtained(s) && s.Count(560, 0, 640, 40, White) > 100; }
+
+// Level 1, walked from its first update with right held: the jump key goes down at these
+// updates and stays down for 30. Every jump may come 8 updates early or late.
+constexpr int JUMPS[3] = {149, 215, 278};
+
+class NewPlayer : public ::testing::Test {
+protected:
+    Player player;
+    void SetUp() override {
+        player.home = MakeScratchFolder();
+        player.out = DRIFTMOOR_DATA "/..";
+    }
+    void TearDown() override {
+        player.Kill();
+        RemoveFolder(player.home);
+    }
+};
+
+}  // namespace
+
+TEST_F(NewPlayer, FromFirstStartToQuitAndBack) {
+    Player& p = player;
+    ASSERT_NO_FATAL_FAILURE(p.Start());
+
+    // Loading, then the main menu once its picture has slid in.
+    EXPECT_TRUE(Loading(p.Screenshot("01-loading"))) << "the loading picture first";
+    ASSERT_TRUE(p.WaitFor("02-main-menu", [](const Shot& s) { return MainList(s); })) << p.Errors();
+    Sleep(800);
+    p.Screenshot("02-main-menu");
+    EXPECT_EQ(p.Saved(), 0) << "nothing saved before the player does something";
+
+    // Name entry: "Name" becomes "Sam": N stepped up to S, on to the e, which is cleared.
+    p.Press("Down");
+    p.Press("Return");
+    ASSERT_TRUE(p.WaitFor("03-name-entry", NameEntry)) << "name entry did not open";
+    p.Press("Up", 5);
+    p.Press("Right", 3);
+    p.Press("x");
+    p.Screenshot("03-name-entry");
+    p.Press("Return");
+    ASSERT_NE(p.NextSave(0), 0) << "finishing the name saves it";
+    EXPECT_EQ(p.Name(), "Sam");
+    ASSERT_TRUE(p.WaitFor("04-main-menu-named", MainList));
+
+    // Start Game: the world page with level 1 selected.
+    p.Press("Up");
+    p.Press("Return");
+    ASSERT_TRUE(p.WaitFor("05-world-page", WorldPage)) << "no world page";
+    Sleep(500);
+    p.Screenshot("05-world-page");
+
+    // Level 1: right held before the level starts, so the walk begins with its first update;
+    // the save of the level build marks that update.
+    p.Down("Right");
+    long long before = p.Saved();
+    p.Down("Return");
+    const long long built = p.NextSave(before, 5);
+    p.Up("Return");
+    ASSERT_NE(built, 0) << "level 1 was not built";
+    const Clock::time_point wall = Steady(built);
+    auto at = [&](double updates) { return wall + std::chrono::microseconds((long long)(updates * 1e6 / 60)); };
+    bool shotInPlay = false;
+    for (int jump : JUMPS) {
+        if (!shotInPlay) {   // between the build and the first jump there is time for a picture
+            std::this_thread::sleep_until(at(60));
+            p.Screenshot("06-level-1");
+            shotInPlay = true;
+        }
+        std::this_thread::sleep_until(at(jump + 1));
+        p.Down("z");
+        std::this_thread::sleep_until(at(jump + 31));
+        p.Up("z");
+    }
+    // The goal: the level is graded and level 2 built, both saved in one update.
+    const long long won = p.NextSave(built, 10);
+    ASSERT_NE(won, 0) << "level 1 never ended";
+    std::printf("level 1 ended %.1f updates after its build\n", (double)(won - built) * 60 / 1e9);
+    Sleep(100);
+    const long long settled = p.Saved();   // grading and the next build save one after the other
+    ASSERT_EQ(p.Grade(1), 3) << "level 1 not won with all three tries";
+    ASSERT_EQ(p.Setting(3), 2) << "level 2 comes next";
+
+    // Level 2: walking on with right held runs into a hazard; the level is rebuilt.
+    const long long lost = p.NextSave(settled, 15);
+    p.Up("Right");
+    ASSERT_NE(lost, 0) << "level 2 was not lost";
+    EXPECT_EQ(p.Grade(2), 0);
+    EXPECT_EQ(p.Setting(3), 2) << "the same level again";
+    ASSERT_TRUE(p.WaitFor("07-level-2-two-tries", Playing));
+
+    // Pause, then the options from its third icon, the music turned from 7 down to 4.
+    p.Press("Escape");
+    ASSERT_TRUE(p.WaitFor("08-pause", Paused)) << "no pause screen";
+    p.Press("Down");
+    p.Press("Return");
+    ASSERT_TRUE(p.WaitFor("09-options", [](const Shot& s) { return MusicRow(s, false); })) << "no options";
+    p.Press("Down", 3);
+    p.Press("Left", 3);
+    ASSERT_TRUE(p.WaitFor("10-options-music", [](const Shot& s) { return MusicRow(s, true); }));
+    before = p.Saved();
+    p.Press("Escape");
+    ASSERT_NE(p.NextSave(before), 0) << "leaving the options saves";
+    EXPECT_EQ(p.Setting(0), 4);
+    ASSERT_TRUE(p.WaitFor("11-pause-again", Paused));
+
+    // Back to play, then quit from the pause screen: the end screen and the world page.
+    p.Press("Escape");
+    ASSERT_TRUE(p.WaitFor("12-back-to-play", Playing));
+    p.Press("Escape");
+    ASSERT_TRUE(p.WaitFor("08-pause", Paused));
+    p.Press("Up", 2);
+    before = p.Saved();
+    p.Press("Return");
+    Sleep(500);
+    Shot end = p.Screenshot("13-quit-game");
+    EXPECT_GT(end.Count(150, 160, 500, 320, White), 500) << "the words of the end screen";
+    ASSERT_NE(p.NextSave(before), 0) << "the return to the menu saves";
+    ASSERT_TRUE(p.WaitFor("14-world-page-after", WorldPage));
+
+    // The main list, the credits, and Quit.
+    p.Press("Escape");
+    ASSERT_TRUE(p.WaitFor("15-main-menu-back", MainList));
+    p.Press("Down", 3);
+    p.Press("Return");
+    ASSERT_TRUE(p.WaitFor("16-credits", Credits)) << "no credits";
+    Sleep(1000);
+    p.Screenshot("16-credits");
+    p.Press("Return");
+    ASSERT_TRUE(p.WaitFor("17-main-menu-quit", MainList));
+    p.Press("Down");
+    p.Down("Return");   // the window is gone before a key up
+    EXPECT_EQ(p.WaitForExit(10), 0) << p.Errors();
+
+    // The saved state: the grade, the name and the new volume.
+    EXPECT_EQ(p.Grade(1), 3);
+    EXPECT_EQ(p.Name(), "Sam");
+    EXPECT_EQ(p.Setting(0), 4);
+    EXPECT_EQ(p.Setting(3), 2);
+
+    // A second start offers level 2: Start Game, and the fire key starts it straight away.
+    ASSERT_NO_FATAL_FAILURE(p.Start());
+    ASSERT_TRUE(p.WaitFor("18-second-start", MainList));
+    Sleep(500);
+    p.Press("Return");
+    ASSERT_TRUE(p.WaitFor("19-second-world-page", WorldPage));
+    Sleep(500);
+    p.Screenshot("19-second-world-page");
+    before = p.Saved();
+    p.Press("Return");
+    ASSERT_NE(p.NextSave(before), 0) << "no level was built";
+    EXPECT_EQ(p.Setting(3), 2) << "the level built is level 2";
+    p.WaitFor("20-second-start-level-2", Playing);
+    p.Press("F4");
+    EXPECT_EQ(p.WaitForExit(10), 0) << p.Errors();
+}
