@@ -88,8 +88,19 @@ void I_CloseTune(Tune* tune);
 // Reply bytes as text: UTF-8 decoded, malformed bytes as U+FFFD.
 String I_DecodeUtf8(const std::string& bytes);
 
-// Saved state file: $XDG_DATA_HOME/driftmoor/state.txt or ~/.local/share/driftmoor/state.txt.
+// Saved state file: $XDG_DATA_HOME/driftmoor/state.txt or ~/.local/share/driftmoor/state.txt,
+// the home folder taken from the password database when HOME is unset; "" when there is none.
 std::string I_SaveFilePath();
+// Larger than any saved state text can be: such a file is damage, never read whole.
+constexpr unsigned long long I_MaxStateBytes = 1 << 20;
+// The saved state file's bytes; "" when it is missing. A file that exists but cannot be read
+// whole (permissions, a folder in its place, too large, a read error) is renamed to
+// path + ".damaged" with one line on stderr and reads as ""; if it cannot be moved aside,
+// I_SaveStateFile refuses to write over it for the rest of the run.
+std::string I_LoadStateFile(const std::string& path);
+// Stores the saved state atomically (I_WriteFileAtomic); a failure leaves the previous file
+// whole and is said in one line on stderr.
+bool I_SaveStateFile(const std::string& path, const std::string& bytes);
 // Writes a file so that a crash or a full disk leaves either the old or the new contents:
 // temp file, write, flush, fsync, rename, fsync of the folder. False on any failure.
 bool I_WriteFileAtomic(const std::string& path, const std::string& bytes);

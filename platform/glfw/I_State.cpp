@@ -1,16 +1,11 @@
 // Desktop backend: the saved state, one file in the XDG data folder, replaced atomically so
-// that a crash or a full disk leaves the previous save whole.
-#include <cstdio>
+// that a crash or a full disk leaves the previous save whole; an unreadable one is kept aside.
 #include "Glfw.h"
 
-void SaveState(const String& text) {
-    std::string path = I_SaveFilePath();
-    if (!I_WriteFileAtomic(path, text.ToBytes()))
-        std::fprintf(stderr, "Driftmoor: could not save to %s; the previous save is kept\n", path.c_str());
-}
+void SaveState(const String& text) { I_SaveStateFile(I_SaveFilePath(), text.ToBytes()); }
 
 String LoadState() {
-    std::string bytes;
-    if (!I_ReadFile(I_SaveFilePath(), bytes)) return String();
-    return String(bytes);
+    std::string path = I_SaveFilePath();
+    if (path.empty()) return String();
+    return String(I_LoadStateFile(path));
 }

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The real executable under Xvfb: its 640 x 480 window opens centred, titled Driftmoor, a
-# screenshot shows what it drew (the loading picture's backdrop fills the window once loading
-# has run), and F4 ends it with status 0.
+# screenshot shows what it drew (once loading has run, the main menu's curtains frame the whole
+# window in place of the loading picture), and F4 ends it with status 0.
 # Usage: bash window_screenshot.sh EXE BUILD_DIR
 set -u
 exe=$1
@@ -17,7 +17,7 @@ XDG_DATA_HOME=$tmp "$exe" 2>"$tmp/err" &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
 [ -n "$wid" ] || fail "no window appeared"
-sleep 2   # loading takes 66 updates, a little over a second
+sleep 3   # loading takes 66 updates, a little over a second, and the menu's intro under one
 
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "Driftmoor" ] || fail "window title is '$name'"
@@ -30,10 +30,11 @@ echo "$geometry" | grep -q "Position: $x,$y " || fail "window not centred at $x,
 
 xwd -root -silent | convert xwd:- "$tmp/shot.png" || fail "no screenshot"
 cp "$tmp/shot.png" "$build/screenshot-window.png"   # kept for a look by hand
-# The loading picture's backdrop, 180 160 120, fills the window edge to edge.
+# Drawn edge to edge: neither the loading picture's backdrop, 180 160 120, nor an undrawn black.
 for corner in "+$((x + 2))+$((y + 2))" "+$((x + 637))+$((y + 477))"; do
   pixel=$(convert "$tmp/shot.png" -crop "1x1$corner" +repage -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
-  [ "$pixel" = "180 160 120" ] || fail "window corner $corner is '$pixel', not the loading backdrop"
+  [ "$pixel" != "180 160 120" ] || fail "window corner $corner still shows the loading backdrop"
+  [ "$pixel" != "0 0 0" ] || fail "window corner $corner is black"
 done
 kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
 

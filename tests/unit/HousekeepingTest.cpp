@@ -62,6 +62,7 @@ TEST(Housekeeping, StatisticsLineFollowsF1) {
     VELK_Font = 99;
     VELK_ImgD[99] = 128;
     VELK_Loader = 0;   // past the loading screen, whose picture would mix in
+    VELK_OptCred = 5;  // and no screen runs, so nothing else draws
     HL_SetDeviceSize(800, 600);   // the virtual screen stays 800 x 600 across the render
     HL_TapKey(KEY_F1);
     HL_Step(1);

@@ -81,7 +81,7 @@ TEST(LoadScreen, SixtySixUpdatesToTheMainMenu) {
     }
     HL_Step(1);
     EXPECT_EQ(VELK_Loader, 0);
-    EXPECT_EQ(VELK_MenuPos[10], -64);
+    EXPECT_EQ(VELK_MenuPos[10], -60);   // the menu ran in the same update, from -64
     EXPECT_EQ(VELK_GameMode, 0);
     HL_Step(5);
     EXPECT_EQ(VELK_Loader, 0);

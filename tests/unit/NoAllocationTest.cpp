@@ -49,6 +49,27 @@ TEST(NoAllocation, MenuFramesWithTheStatisticsLine) {
     EXPECT_EQ(AllocationsIn(120), 0);
 }
 
+TEST(NoAllocation, MainMenuAndWorldPageWithTheBoard) {
+    I_SetDataFolder(DRIFTMOOR_DATA);
+    HL_Reset();
+    HL_Create();
+    while (VELK_Loader > 0) HL_Step(1);
+    VELK_MenuPos[10] = -64;
+    EXPECT_EQ(AllocationsIn(60), 0);   // the panels easing in, the list with the name entry
+    for (int n = 1; n <= 7; n++) VELK_Score[n] = 1 + n % 5;
+    VELK_OnlineBoard = 1;
+    for (int i = 0; i < 5; i++) {
+        VELK_OnName[i] = "PLAYER NAME " + String(i);
+        VELK_OnScore[i] = 100 - i;
+    }
+    VELK_MenuPos[0] = 2;
+    HL_Step(1);
+    EXPECT_EQ(AllocationsIn(60), 0);   // tiles, marks, locks, the total and the board
+    VELK_MenuPos[6] = 7;               // to page 2: the strip slides
+    EXPECT_EQ(AllocationsIn(30), 0);
+    EXPECT_EQ(VELK_MenuPos[7], 2);
+}
+
 // Play started and left behind for the library's screens over it.
 static void InPlay() {
     I_SetDataFolder(DRIFTMOOR_DATA);

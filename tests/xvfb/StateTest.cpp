@@ -30,3 +30,14 @@ TEST_F(State, FailedSaveKeepsTheLastOne) {
     SaveState("never written");
     EXPECT_EQ(LoadState(), String("good"));
 }
+
+TEST_F(State, AnUnreadableSaveIsKeptAsideAndTheGameSavesAfresh) {
+    std::string path = home + "/driftmoor/state.txt";
+    ASSERT_EQ(std::system(("mkdir -p '" + path + "'").c_str()), 0);   // a folder in its place
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadState(), String(""));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("kept as " + path + ".damaged"), std::string::npos) << said;
+    SaveState("fresh");
+    EXPECT_EQ(LoadState(), String("fresh"));
+}

@@ -1,0 +1,165 @@
+// Online scores on the headless backend: the request of the worked example, the one-request
+// gate and its reopenings, and replies good, odd, short and huge.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include "Headless.h"
+#include "MyGame.h"
+
+namespace {
+
+const char* const URL_OF_THE_EXAMPLE =
+    "http://127.0.0.1:8080/Scores.php?Game=0543&Score="
+    "p**!T!*-=PSr*!A!*zpv-UHd.78rI.NU(Ed:Up.c*!L!*bh.-O*!G!**!U!*9U*!G!*fM(TWzf]*!A!*PxTm";
+
+// Started, with the score server named and the player SAM with user ID 20240101093015123.
+MyGame* Started(const char* server = "127.0.0.1:8080") {
+    HL_Reset();
+    I_SetDataFolder("/nonexistent-driftmoor-data");
+    unsetenv("DRIFTMOOR_SCORE_SERVER");
+    HL_Create();
+    if (server) setenv("DRIFTMOOR_SCORE_SERVER", server, 1);
+    for (int& c : VELK_Username) c = 0;
+    VELK_Username[0] = 'S' - 32;
+    VELK_Username[1] = 'A' - 32;
+    VELK_Username[2] = 'M' - 32;
+    VELK_UserIDA = 20240101;
+    VELK_UserIDB = 93015123;
+    VELK_Score[0] = 8;
+    HL_HoldHttp(true);
+    return TheGame;
+}
+
+}  // namespace
+
+TEST(Online, RequestOfTheWorkedExample) {
+    MyGame* game = Started();
+    ASSERT_EQ(MyUserID(), String("20240101093015123"));
+    game->SendScores(0);
+    ASSERT_EQ(HL_HttpSent(), 1);
+    EXPECT_EQ(HL_HttpMethod(0), "GET");
+    EXPECT_EQ(HL_HttpUrl(0), URL_OF_THE_EXAMPLE);
+    EXPECT_EQ(VELK_CanSend, 0);
+}
+
+TEST(Online, SafeMarkersInTableOrder) {
+    MyGame* game = Started();
+    game->GetURL("u?", "&\\'`\"/>#^{}<|%?+$,  *!N", 1);
+    EXPECT_EQ(HL_HttpUrl(0), "u?*!A!**!B!**!C!**!D!**!E!**!F!**!G!**!H!**!I!**!J!**!K!**!L!**!M!**!P!**!Q!*"
+                             "*!R!**!S!**!T!**!U!**!U!**!N");
+    game->GetURL("u?", "a b", 0);
+    EXPECT_EQ(HL_HttpUrl(1), "u?a b");
+}
+
+TEST(Online, NothingIsSentWithoutANameOrAServer) {
+    struct Case { const char* what; const char* server; bool named; } cases[] = {
+        {"no name yet", "127.0.0.1:8080", false},
+        {"no server named", nullptr, true},
+        {"an empty server", "", true},
+        {"a server with a path", "example.org/x", true},
+        {"a server with a user", "me@127.0.0.1", true},
+        {"a server with a blank", "127.0.0.1 :80", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MyGame* game = Started(c.server);
+        if (!c.named) NewUser();
+        game->SendScores(0);
+        EXPECT_EQ(HL_HttpSent(), 0);
+        EXPECT_EQ(VELK_CanSend, 1);   // nothing out: the gate stays open
+    }
+    MyGame* game = Started();
+    VELK_AllowName = 0;
+    game->SendScores(0);
+    EXPECT_EQ(HL_HttpSent(), 0);
+}
+
+TEST(Online, OneRequestAtATimeAndItsReopenings) {
+    MyGame* game = Started();
+    game->SendScores(0);
+    game->SendScores(0);
+    EXPECT_EQ(HL_HttpSent(), 1);   // refused at the gate, not queued
+    UpdateAsyncEvents();
+    EXPECT_EQ(HL_HttpSent(), 1);
+    HL_FailHttp(0);
+    UpdateAsyncEvents();
+    EXPECT_EQ(VELK_CanSend, 1);
+    game->SendScores(0);
+    EXPECT_EQ(HL_HttpSent(), 2);
+
+    // Regaining the focus reopens the gate while a request is out; the new one replaces it.
+    HL_GainFocus();
+    EXPECT_EQ(VELK_CanSend, 1);
+    game->SendScores(0);
+    EXPECT_EQ(HL_HttpSent(), 3);
+    EXPECT_FALSE(HL_HttpOut(1));
+    EXPECT_TRUE(HL_HttpOut(2));
+
+    // Name entry's forced send goes out at the end of the next update, gate or not.
+    VELK_Loader = 0;
+    VELK_ForceSend = 1;
+    game->OnUpdate();
+    EXPECT_EQ(HL_HttpSent(), 4);
+    EXPECT_EQ(VELK_ForceSend, 0);
+    EXPECT_EQ(VELK_CanSend, 0);
+    HL_AnswerHttp(3, 200, "OnlineScores");
+    game->OnUpdate();
+    EXPECT_EQ(VELK_CanSend, 1);
+}
+
+TEST(Online, Replies) {
+    std::string huge = "OnlineScores{x{" + std::string(3 << 20, 'Z') + "{77{y";
+    for (int i = 0; i < 200000; i++) huge += "{";
+    struct Case {
+        const char* what;
+        std::string body;
+        int board;                   // VELK_OnlineBoard afterwards (it was 1 with OLD 5 before)
+        std::vector<std::string> names;
+        std::vector<int> scores;
+    } cases[] = {
+        {"the top five", "OnlineScores{x{ANN{120{y{x{BOB{80{y" + std::string(11, '{'),   // fields 0..19
+         1, {"ANN", "BOB", "", "", ""}, {120, 80, 0, 0, 0}},
+        {"cut short inside an entry", "OnlineScores{x{ANN{120{y{x{BO",
+         1, {"ANN", "BO", "", "", ""}, {120, 0, 0, 0, 0}},
+        {"the header alone", "OnlineScores", 1, {"", "", "", "", ""}, {0, 0, 0, 0, 0}},
+        {"fewer than 20 fields", "OnlineScores{x{ANN{12{y{x{BOB{7{y{x{CY{5",
+         1, {"ANN", "BOB", "CY", "", ""}, {12, 7, 5, 0, 0}},
+        {"more than 20 fields", "OnlineScores{{A{1{{{B{2{{{C{3{{{D{4{{{E{5{{x{x{F{6",
+         1, {"A", "B", "C", "D", "E"}, {1, 2, 3, 4, 5}},
+        {"odd scores", "OnlineScores{{A{12ab{{{B{-5{{{C{ 9{{{D{x{",
+         1, {"A", "B", "C", "D", ""}, {12, -5, 9, 0, 0}},
+        {"a long name is kept to thirteen characters", "OnlineScores{{ABCDEFGHIJKLMNOPQ{50",
+         1, {"ABCDEFGHIJKLM", "", "", "", ""}, {50, 0, 0, 0, 0}},
+        {"megabytes", huge, 1, {"ZZZZZZZZZZZZZ", "", "", "", ""}, {77, 0, 0, 0, 0}},
+        {"OnlineScoresX", "OnlineScoresX{x{ANN{120", 0, {"OLD", "", "", "", ""}, {5, 0, 0, 0, 0}},
+        {"a blank first", " OnlineScores{x{ANN{120", 1, {"OLD", "", "", "", ""}, {5, 0, 0, 0, 0}},
+        {"empty", "", 1, {"OLD", "", "", "", ""}, {5, 0, 0, 0, 0}},
+        {"an error page", "<html>500</html>", 1, {"OLD", "", "", "", ""}, {5, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MyGame* game = Started();
+        VELK_OnlineBoard = 1;
+        VELK_OnName[0] = "OLD";
+        VELK_OnScore[0] = 5;
+        game->SendScores(0);
+        ASSERT_EQ(HL_HttpSent(), 1);
+        HL_AnswerHttp(0, 200, c.body);
+        UpdateAsyncEvents();
+        EXPECT_EQ(VELK_CanSend, 1);
+        EXPECT_EQ(VELK_OnlineBoard, c.board);
+        for (int i = 0; i < 5; i++) {
+            EXPECT_EQ(VELK_OnName[i].ToUtf8(), c.names[i]) << "entry " << i;
+            EXPECT_EQ(VELK_OnScore[i], c.scores[i]) << "entry " << i;
+        }
+    }
+}
+
+TEST(Online, FailedConnectionOnlyReopensTheGate) {
+    MyGame* game = Started();
+    HL_HoldHttp(false);
+    game->SendScores(0);
+    EXPECT_EQ(VELK_CanSend, 0);
+    UpdateAsyncEvents();   // the machine has no network: it fails at once
+    EXPECT_EQ(VELK_CanSend, 1);
+    EXPECT_EQ(VELK_OnlineBoard, 0);
+}

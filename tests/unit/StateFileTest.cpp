@@ -1,0 +1,292 @@
+// The saved state's file on disk: where it lives, what happens to one that cannot be read,
+// and that a save killed at any moment or stopped by a full disk never tears the last one.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sched.h>
+#include <signal.h>
+#include <unistd.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include "Internal.h"
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path) {
+    struct stat info{};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// Ends a child process with its output flushed (stderr is a file there, and buffered).
+[[noreturn]] void Quit(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
+}
+
+int Lines(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+// A saved text of the real size (10534 fields) that tells which save it was.
+std::string StateText(int k) {
+    std::string t = "VELK_v2.0|" + std::to_string(k) + "|";
+    for (int i = 0; i < 10532; i++) t += std::to_string((k * 7919 + i * 31) % 100000) + "|";
+    return t;
+}
+
+// Which save a text is, or -1 when it is no whole save.
+int WhichSave(const std::string& text) {
+    if (text.compare(0, 10, "VELK_v2.0|") != 0) return -1;
+    int k = std::atoi(text.c_str() + 10);
+    return text == StateText(k) ? k : -1;
+}
+
+class StateFile : public ::testing::Test {
+protected:
+    std::string dir, path;
+    void SetUp() override {
+        char name[] = "/tmp/driftmoor-state-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        ASSERT_EQ(chmod(dir.c_str(), 0755), 0);   // the user nobody must reach the files
+        path = dir + "/driftmoor/state.txt";
+        ASSERT_EQ(mkdir((dir + "/driftmoor").c_str(), 0755), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(std::system(("chmod -R u+rwx '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'").c_str()), 0);
+    }
+    // Runs body in a child process, as the user nobody when this test runs as root, so that
+    // file permissions hold; its stderr goes to err.txt. The child's exit status is returned.
+    template <class F>
+    int AsAnotherUser(F body) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (!freopen((dir + "/err.txt").c_str(), "w", stderr)) _exit(90);
+            if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(91);
+            Quit(body());
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    }
+    void GiveToNobody(const std::string& p) {
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(p.c_str(), Nobody, Nobody), 0);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(SaveFilePath, WithoutXdgOrHomeTheHomeComesFromThePasswordDatabase) {
+    const passwd* me = getpwuid(getuid());
+    ASSERT_NE(me, nullptr);
+    const std::string want = std::string(me->pw_dir) + "/.local/share/driftmoor/state.txt";
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(I_SaveFilePath(), want);
+    setenv("HOME", "", 1);
+    EXPECT_EQ(I_SaveFilePath(), want);
+    setenv("HOME", "relative/home", 1);   // never a folder under the working directory
+    EXPECT_EQ(I_SaveFilePath(), want);
+    setenv("XDG_DATA_HOME", "also/relative", 1);
+    EXPECT_EQ(I_SaveFilePath(), want);
+}
+
+TEST_F(StateFile, MissingReadsEmptyAndAWholeFileReadsBack) {
+    EXPECT_EQ(I_LoadStateFile(path), "");
+    EXPECT_EQ(I_LoadStateFile(dir + "/plain-file-in-the-way/x/state.txt"), "");
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(3)));
+    EXPECT_EQ(I_LoadStateFile(path), StateText(3));
+    EXPECT_FALSE(Exists(path + ".damaged"));
+}
+
+TEST_F(StateFile, AHugeFileIsKeptAsideUnread) {
+    // 2.2 GB, sparse: reading it whole would take seconds and overflow a length.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 2200000000LL), 0);
+    close(fd);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(I_LoadStateFile(path), "");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_NE(said.find("2200000000 bytes"), std::string::npos) << said;
+    EXPECT_NE(said.find(path + ".damaged"), std::string::npos) << said;
+    struct stat info{};
+    ASSERT_EQ(stat((path + ".damaged").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 2200000000LL);
+    EXPECT_FALSE(Exists(path));
+    // Just over the limit is damage too; at the limit it is read.
+    ASSERT_TRUE(I_WriteFileAtomic(path, std::string(I_MaxStateBytes, '7')));
+    EXPECT_EQ(I_LoadStateFile(path).size(), I_MaxStateBytes);
+    ASSERT_TRUE(I_WriteFileAtomic(path, std::string(I_MaxStateBytes + 1, '7')));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(I_LoadStateFile(path), "");
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Exists(path + ".damaged.2")) << "an earlier damaged save is not replaced";
+    EXPECT_EQ(info.st_size, 2200000000LL);
+}
+
+TEST_F(StateFile, AFolderOrAPipeInItsPlaceIsKeptAside) {
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    ASSERT_TRUE(I_WriteFileAtomic(path + "/inside.txt", "something of the player's"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(I_LoadStateFile(path), "");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_NE(said.find("folder"), std::string::npos) << said;
+    EXPECT_EQ(ReadAll(path + ".damaged/inside.txt"), "something of the player's");
+    // The next save goes in the free place.
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
+    EXPECT_EQ(I_LoadStateFile(path), StateText(1));
+
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);   // opened without blocking: the start never hangs
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(I_LoadStateFile(path), "");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+    EXPECT_TRUE(Exists(path + ".damaged.2"));
+}
+
+TEST_F(StateFile, AFileThatCannotBeReadIsKeptAsideNotOverwritten) {
+    ASSERT_TRUE(I_WriteFileAtomic(path, StateText(5)));
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    GiveToNobody(path);
+    GiveToNobody(dir + "/driftmoor");
+    int status = AsAnotherUser([&] {
+        if (I_LoadStateFile(path) != "") return 1;
+        if (!Exists(path + ".damaged") || Exists(path)) return 2;
+        if (!I_SaveStateFile(path, StateText(6))) return 3;
+        return I_LoadStateFile(path) == StateText(6) ? 0 : 4;
+    });
+    std::string said = ReadAll(dir + "/err.txt");
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
+    ASSERT_EQ(chmod((path + ".damaged").c_str(), 0644), 0);
+    EXPECT_EQ(ReadAll(path + ".damaged"), StateText(5)) << "the player's save is whole";
+}
+
+TEST_F(StateFile, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    ASSERT_TRUE(I_WriteFileAtomic(path, StateText(5)));
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    GiveToNobody(path);
+    ASSERT_EQ(chmod((dir + "/driftmoor").c_str(), 0555), 0);   // nobody can rename in it
+    int status = AsAnotherUser([&] {
+        if (I_LoadStateFile(path) != "") return 1;
+        if (I_SaveStateFile(path, StateText(6))) return 2;
+        return 0;
+    });
+    std::string said = ReadAll(dir + "/err.txt");
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(Lines(said), 2) << said;
+    EXPECT_NE(said.find("nor moved aside"), std::string::npos) << said;
+    EXPECT_NE(said.find("not saving over"), std::string::npos) << said;
+    ASSERT_EQ(chmod((dir + "/driftmoor").c_str(), 0755), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(ReadAll(path), StateText(5));
+}
+
+TEST_F(StateFile, AFailedSaveKeepsTheOldOneAndSaysSoInOneLine) {
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(I_SaveStateFile(path, StateText(2)));
+    EXPECT_FALSE(I_SaveStateFile("", StateText(2)));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said), 2) << said;
+    EXPECT_NE(said.find("could not save to " + path + " (Is a directory); the previous save is kept"),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("no home folder"), std::string::npos) << said;
+    EXPECT_EQ(I_LoadStateFile(path), StateText(1));
+}
+
+TEST_F(StateFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewState) {
+    std::mt19937 random(11);
+    int last = 0, interrupted = 0, advanced = 0;
+    const int kills = 300;
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(last)));
+    for (int round = 0; round < kills; round++) {
+        const int from = last + 1;
+        pid_t pid = fork();
+        if (pid == 0) {
+            for (int k = from;; k++) I_SaveStateFile(path, StateText(k));
+        }
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        interrupted += Exists(path + ".tmp");
+        int k = WhichSave(I_LoadStateFile(path));
+        ASSERT_GE(k, last) << "round " << round << ": the file is no whole save, or an older one";
+        advanced += k > last;
+        last = k;
+    }
+    EXPECT_FALSE(Exists(path + ".damaged"));
+    std::printf("%d kills: %d mid-save (temp file left), %d saves made, last %d\n", kills, interrupted, advanced,
+                last);
+    EXPECT_GT(interrupted, 0) << "no kill landed inside a save";
+    EXPECT_GT(advanced, 0) << "the saver never got a save done";
+}
+
+TEST_F(StateFile, AFullDiskLeavesTheOldSaveWhole) {
+    // In a child with its own mount namespace: a 256 KiB tmpfs under the scratch folder,
+    // or, where no file system can be mounted, a file size limit of the same effect.
+    const std::string disk = dir + "/disk";
+    ASSERT_EQ(mkdir(disk.c_str(), 0755), 0);
+    const std::string save = disk + "/driftmoor/state.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen((dir + "/err.txt").c_str(), "w", stderr)) _exit(90);
+        bool mounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                       mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!I_SaveStateFile(save, StateText(1))) Quit(1);
+        if (mounted) {
+            // Fill the disk to the last byte.
+            int fd = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+            std::string block(4096, 'x');
+            while (write(fd, block.data(), block.size()) > 0) {}
+            while (write(fd, block.data(), 1) > 0) {}
+            close(fd);
+        } else {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{30000, 30000};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) Quit(2);
+        }
+        if (I_SaveStateFile(save, StateText(2))) Quit(3);
+        if (I_LoadStateFile(save) != StateText(1)) Quit(4);
+        if (Exists(save + ".tmp")) Quit(5);
+        std::printf("full disk: %s\n", mounted ? "a 256 KiB tmpfs" : "a file size limit");
+        Quit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::string said = ReadAll(dir + "/err.txt");
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_NE(said.find("the previous save is kept"), std::string::npos) << said;
+}

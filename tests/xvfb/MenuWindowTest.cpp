@@ -1,0 +1,146 @@
+// The real executable under Xvfb, played with xdotool: from start to the main menu, into the
+// world page with the online board that a loopback score server answers with, back, and Quit
+// ending the program with status 0. Screenshots of both menu pages are kept in the build
+// folder for a look by hand.
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include "XvfbSupport.h"
+#include "ScoreServer.h"
+#include "Velk.h"
+
+namespace {
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// A key held for a few updates, so the game's controls see it down.
+void Press(const std::string& window, const std::string& key) {
+    Shell("xdotool keydown --window " + window + " " + key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Shell("xdotool keyup --window " + window + " " + key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+// The window's picture, cut from the whole screen, written to path; its pixels returned.
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    Rgb At(int x, int y) const {
+        const uint8_t* p = &rgb[((size_t)y * w + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+Shot Screenshot(const std::string& window, const std::string& path) {
+    std::string geometry = Shell("xdotool getwindowgeometry --shell " + window);
+    int x = 0, y = 0, w = 0, h = 0;
+    std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &w, &h);
+    const std::string crop = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y);
+    Shell("xwd -root -silent | convert xwd:- -crop " + crop + " +repage '" + path + "'");
+    Shell("convert '" + path + "' -depth 8 rgb:'" + path + ".rgb'");
+    Shot s;
+    s.w = w;
+    s.h = h;
+    std::ifstream in(path + ".rgb", std::ios::binary);
+    s.rgb.assign(std::istreambuf_iterator<char>(in), {});
+    std::remove((path + ".rgb").c_str());
+    EXPECT_EQ(s.rgb.size(), (size_t)w * h * 3) << geometry;
+    if (s.rgb.size() != (size_t)w * h * 3) s.rgb.assign((size_t)w * h * 3, 0);
+    return s;
+}
+
+int WaitForExit(pid_t pid, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -500;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1000;
+}
+
+// A saved state with a player's name and two levels won, so the game submits at start-up.
+void SaveAPlayer(const std::string& home) {
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    SetGameNumber(543);
+    Load();
+    for (int& c : VELK_Username) c = 0;
+    VELK_Username[0] = 'S' - 32;
+    VELK_Username[1] = 'A' - 32;
+    VELK_Username[2] = 'M' - 32;
+    VELK_Score[1] = 3;
+    VELK_Score[2] = 2;
+    VELK_Score[0] = 5;
+    VELK_Set[3] = 3;
+    Save();
+}
+
+}  // namespace
+
+TEST(MenuWindow, StartToTheWorldPageAndQuit) {
+    const std::string scratch = MakeScratchFolder();
+    SaveAPlayer(scratch);
+    ScoreServer server({"OnlineScores{x{ANN{120{y{x{SAM          {5{y{x{BOB{3{y{{{{{{{{"});
+    const std::string out = DRIFTMOOR_DATA "/..";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen((scratch + "/err.txt").c_str(), "w", stderr)) _exit(97);
+        setenv("DRIFTMOOR_SCORE_SERVER", server.Host().c_str(), 1);
+        execl(DRIFTMOOR_EXE, DRIFTMOOR_EXE, (char*)nullptr);
+        _exit(98);
+    }
+    ASSERT_GT(pid, 0);
+    std::string window = Shell("timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1");
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    // Loading ends when its backdrop gives way; the menu's intro then takes under a second.
+    const std::string menuPath = out + "/screenshot-main-menu.png";
+    bool loaded = false;
+    for (int i = 0; i < 40 && !loaded; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        loaded = !Near(Screenshot(window, menuPath).At(4, 4), {180, 160, 120}, 2);
+    }
+    ASSERT_TRUE(loaded) << "still the loading picture";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    // The main menu: the start-up submission has reached the server.
+    Screenshot(window, menuPath);
+    ASSERT_EQ(server.Lines().size(), 1u);
+    EXPECT_EQ(server.Lines()[0].rfind("GET /Scores.php?Game=0543&Score=", 0), 0u);
+
+    // Start Game: the world page, level 3 selected, the board at the left.
+    Press(window, "Return");
+    Shot world;
+    for (int i = 0; i < 20; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        world = Screenshot(window, out + "/screenshot-world-page.png");
+        if (Near(world.At(115, 385), {50, 120, 255}, 3)) break;
+    }
+    // The sky of world 1 above level 1's marks: virtual (144, 480) at the window's scale 0.8.
+    EXPECT_TRUE(Near(world.At(115, 385), {50, 120, 255}, 3));
+    // Level 4 is locked: the dark red cover over its sky.
+    EXPECT_TRUE(Near(world.At(400, 400), {60, 6, 13}, 8));
+
+    // Back to the list, down to Quit, and out.
+    Press(window, "Escape");
+    for (int i = 0; i < 4; i++) Press(window, "Down");
+    Shell("xdotool keydown --window " + window + " Return");   // the window is gone before a key up
+    std::ifstream err(scratch + "/err.txt");
+    std::stringstream text;
+    text << err.rdbuf();
+    EXPECT_EQ(WaitForExit(pid, 10), 0) << text.str();
+    RemoveFolder(scratch);
+}
