@@ -1,7 +1,7 @@
 # make run: set up, build and play. make test: set up, build with sanitizers, run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test bench clean
+.PHONY: run build test bench soak clean
 
 build:
 	./scripts/setup.sh
@@ -25,6 +25,13 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	cd build-bench && ./tests/bench_update
 	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/bench_render
+
+# Ten minutes of random play of the sanitizer build (SOAK_SECONDS, SOAK_SEED); not part of make test.
+soak:
+	./scripts/setup.sh --soak
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDRIFTMOOR_SANITIZE=ON
+	cmake --build build-test -j $(JOBS) --target driftmoor
+	./scripts/soak.sh build-test/driftmoor build-test
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

@@ -34,6 +34,7 @@ cleanup() {
 }
 trap cleanup EXIT
 : > "$log"
+: > "$build/soak-stderr.log"
 say() { echo "$*" | tee -a "$log"; }
 fail() {
   say "FAIL: $*"
@@ -91,8 +92,9 @@ StartGame() {
   samplerpid=$!
 }
 
-# The game's stderr holds no sanitizer report, crash or abort.
+# The game's stderr holds no sanitizer report, crash or abort (kept in BUILD_DIR/soak-stderr.log).
 CheckReport() {
+  { echo "--- run $run"; cat "$tmp/err"; } >> "$build/soak-stderr.log"
   if grep -q -E "Sanitizer|runtime error|terminate called|Segmentation fault|Aborted" "$tmp/err"; then
     fail "run $run: sanitizer report or crash"
   fi
