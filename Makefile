@@ -1,7 +1,7 @@
 # make run: set up, build and play. make test: set up, build with sanitizers, run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test bench soak clean
+.PHONY: run build test bench soak callgrind clean
 
 build:
 	./scripts/setup.sh
@@ -32,6 +32,13 @@ soak:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDRIFTMOOR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS) --target driftmoor
 	./scripts/soak.sh build-test/driftmoor build-test
+
+# Instructions, time, draw commands and allocations of one update of play on each level.
+callgrind:
+	./scripts/setup.sh --tests
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-bench -j $(JOBS) --target bench_update data
+	./scripts/callgrind.sh build-bench
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

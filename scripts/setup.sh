@@ -8,7 +8,7 @@ packages=(build-essential cmake pkg-config libglfw3-dev libgl-dev libgl1-mesa-dr
           libstb-dev libcurl4-openssl-dev libcairo2-dev libvorbis-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--soak" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps xdotool imagemagick python3
-             clang libclang-rt-14-dev)
+             clang libclang-rt-14-dev valgrind)
 fi
 # The soak's window manager, which minimises and activates windows under Xvfb.
 [ "${1:-}" = "--soak" ] && packages+=(openbox)
