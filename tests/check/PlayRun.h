@@ -7,7 +7,7 @@
 #include "Headless.h"
 #include "MyGame.h"
 
-constexpr uint64_t PLAY_RUN_HASH = 0x9dafb9f561f8c03aull;
+constexpr uint64_t PLAY_RUN_HASH = 0xc5768eca26206db2ull;
 
 inline uint64_t PlayRunHash() {
     uint64_t h = 1469598103934665603ull;
