@@ -19,7 +19,7 @@ log=$build/soak.log
 tmp=$(mktemp -d)
 xpid= wmpid= clockpid= pid= samplerpid=
 
-for tool in Xvfb xdotool openbox xclock xwd convert; do
+for tool in Xvfb xdotool xprop openbox xclock xwd convert; do
   command -v $tool >/dev/null || { echo "soak: $tool is missing (scripts/setup.sh --tests installs it)" >&2; exit 2; }
 done
 [ -x "$exe" ] || { echo "soak: no executable at $exe" >&2; exit 2; }
@@ -60,12 +60,13 @@ clockwid=$(timeout 20 xdotool search --sync --pid "$clockpid" | head -n 1)
 xdotool windowunmap --sync "$clockwid"
 
 export ALSOFT_DRIVERS=null XDG_DATA_HOME=$tmp/data
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+# AddressSanitizer keeps freed blocks in a quarantine of up to 256 MB, which the OpenGL driver's
+# and Xlib's allocations per frame fill over minutes: a smaller one lets the RSS settle early.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 mkdir -p "$XDG_DATA_HOME"
 
 declare -A count=()
 run=0 wid= started=0
-fullscreen=0
 
 Rss() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
 
@@ -78,7 +79,6 @@ StartGame() {
   wid=$(timeout 30 xdotool search --sync --pid "$pid" 2>/dev/null | head -n 1)
   [ -n "$wid" ] || fail "run $run: no window appeared"
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
-  fullscreen=0
   say "run $run: pid $pid, window $wid, RSS at start $(Rss "$pid") kB"
   (
     t=0
@@ -100,13 +100,15 @@ CheckReport() {
   fi
 }
 
-# The RSS of one run: the sample after loading (10 s), the last one and the peak.
+# The RSS of one run: the sample after loading (10 s, in the 640 x 480 window), the last one
+# (for the run that F4 ends, the one taken back in that window, since a full screen's buffers
+# weigh some 10 MB) and the peak.
 CheckMemory() {
   local samples loaded last peak
   samples=$(awk -v r="$run" '$1 == "sample" && $3 == r {print $7}' "$log")
   [ -n "$samples" ] || { say "run $run: no RSS sample (ran under 10 s)"; return; }
   loaded=$(echo "$samples" | head -n 1)
-  last=$(echo "$samples" | tail -n 1)
+  last=${1:-$(echo "$samples" | tail -n 1)}
   peak=$(echo "$samples" | sort -n | tail -n 1)
   n=$(echo "$samples" | wc -l)
   growth=$(awk -v a="$loaded" -v b="$last" 'BEGIN {printf "%.2f", 100 * (b - a) / a}')
@@ -215,7 +217,6 @@ ActMinimise() {
 
 ActFullScreen() {
   xdotool key F11
-  fullscreen=$((1 - fullscreen))
   Pause 1500 300
   count[fullscreen]=$((${count[fullscreen]:-0} + 1))
 }
@@ -262,7 +263,8 @@ done
 Alive || EndedByItself
 
 # The end: the window back to its first size with the focus, then F4.
-[ "$fullscreen" -eq 1 ] && xdotool key F11 && sleep 1
+xdotool windowmap --sync "$wid" windowactivate --sync "$wid" >/dev/null 2>&1
+xprop -id "$wid" _NET_WM_STATE 2>/dev/null | grep -q FULLSCREEN && xdotool key F11 && sleep 1
 xdotool windowmap --sync "$wid" >/dev/null 2>&1
 xdotool windowsize "$wid" 640 480 windowactivate --sync "$wid" >/dev/null 2>&1
 sleep 2
@@ -281,7 +283,7 @@ samplerpid=
 say "run $run: RSS before F4 $final kB"
 CheckReport
 [ "$status" -eq 0 ] || fail "run $run: F4 ended the game with status $status"
-CheckMemory
+CheckMemory "$final"
 actions=
 total=0
 for k in key walk click drag idle focus minimise fullscreen resize quit; do
