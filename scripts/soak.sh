@@ -3,8 +3,9 @@
 # X server of its own with a window manager: random keys held and tapped, clicks, drags, focus
 # lost to a second window, minimising, full screen toggles, window sizes down to 1 x 1. The RSS
 # is sampled every 10 s. It fails on a sanitizer report, a crash, an exit status other than 0,
-# a game that F4 does not end, or an RSS that grew by more than 5 % from the sample after
-# loading to the last one. Choosing Quit on the main menu is a fair end: the game is started
+# a game that F4 does not end, or an RSS that grew by more than 5 % from the baseline (taken
+# after loading and one scripted round of play, full screen, the largest window and
+# minimising) to the last sample. Choosing Quit on the main menu is a fair end: the game is started
 # again (same save folder) and the soak goes on; each run is checked on its own.
 # Usage: scripts/soak.sh [EXE] [BUILD_DIR]   (default build-test/driftmoor and its folder)
 # SOAK_SECONDS (600) sets the length, SOAK_SEED (1501) the random actions, so a failing run can
@@ -66,7 +67,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16} UBSAN_
 mkdir -p "$XDG_DATA_HOME"
 
 declare -A count=()
-run=0 wid= started=0
+run=0 wid= started=0 baseline=
 
 Rss() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
 
@@ -90,6 +91,17 @@ StartGame() {
     done
   ) &
   samplerpid=$!
+  # Loading, then one round of what the soak does, so that memory taken once (the first level
+  # played, a full screen's and the largest window's buffers) is in the baseline.
+  sleep 3
+  for _ in 1 2 3; do xdotool key Return; sleep 1; done   # Start Game, the level, play
+  sleep 2
+  xdotool key F11; sleep 2; xdotool key F11; sleep 2
+  xdotool windowsize "$wid" 1280 1024; sleep 2; xdotool windowsize "$wid" 640 480; sleep 2
+  xdotool windowminimize --sync "$wid" >/dev/null 2>&1; sleep 1
+  xdotool windowmap --sync "$wid" windowactivate --sync "$wid" >/dev/null 2>&1; sleep 2
+  baseline=$(Rss "$pid")
+  say "run $run: RSS after loading and one round of play, full screen, the largest window and minimising $baseline kB"
 }
 
 # The game's stderr holds no sanitizer report, crash or abort (kept in BUILD_DIR/soak-stderr.log).
@@ -100,19 +112,19 @@ CheckReport() {
   fi
 }
 
-# The RSS of one run: the sample after loading (10 s, in the 640 x 480 window), the last one
-# (for the run that F4 ends, the one taken back in that window, since a full screen's buffers
-# weigh some 10 MB) and the peak.
+# The RSS of one run against the baseline: the last sample (for the run that F4 ends, the one
+# taken back in the 640 x 480 window, since a full screen's buffers weigh some 10 MB; for a run
+# that Quit ends, the lowest of its last minute, which a leak raises and a window size does not).
 CheckMemory() {
-  local samples loaded last peak
+  local samples loaded last peak n growth
   samples=$(awk -v r="$run" '$1 == "sample" && $3 == r {print $7}' "$log")
   [ -n "$samples" ] || { say "run $run: no RSS sample (ran under 10 s)"; return; }
   loaded=$(echo "$samples" | head -n 1)
-  last=${1:-$(echo "$samples" | tail -n 1)}
+  last=${1:-$(echo "$samples" | tail -n 6 | sort -n | head -n 1)}
   peak=$(echo "$samples" | sort -n | tail -n 1)
   n=$(echo "$samples" | wc -l)
-  growth=$(awk -v a="$loaded" -v b="$last" 'BEGIN {printf "%.2f", 100 * (b - a) / a}')
-  say "run $run: $n RSS samples; after loading $loaded kB, last $last kB ($growth %), peak $peak kB"
+  growth=$(awk -v a="$baseline" -v b="$last" 'BEGIN {printf "%.2f", 100 * (b - a) / a}')
+  say "run $run: $n RSS samples; at 10 s $loaded kB, baseline $baseline kB, last $last kB ($growth %), peak $peak kB"
   if [ "$n" -ge 3 ] && awk -v g="$growth" 'BEGIN {exit !(g > 5)}'; then
     fail "run $run: RSS grew by $growth % (over 5 %)"
   fi
@@ -238,7 +250,6 @@ ActIdle() {
 say "soak: $exe for $seconds s, seed $seed, display $DISPLAY"
 RANDOM=$seed
 StartGame
-sleep 3   # loading
 end=$((SECONDS + seconds))
 shot=0
 while [ "$SECONDS" -lt "$end" ]; do
