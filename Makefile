@@ -1,7 +1,7 @@
 # make run: set up, build and play. make test: set up, build with sanitizers, run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test bench clean
+.PHONY: run build test bench soak callgrind clean
 
 build:
 	./scripts/setup.sh
@@ -26,6 +26,20 @@ bench:
 	cd build-bench && ./tests/bench_update
 	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/bench_render
 	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ../bench/startup/measure.sh ./driftmoor 3
+
+# Ten minutes of random play of the sanitizer build (SOAK_SECONDS, SOAK_SEED); not part of make test.
+soak:
+	./scripts/setup.sh --soak
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDRIFTMOOR_SANITIZE=ON
+	cmake --build build-test -j $(JOBS) --target driftmoor
+	./scripts/soak.sh build-test/driftmoor build-test
+
+# Instructions, time, draw commands and allocations of one update of play on each level.
+callgrind:
+	./scripts/setup.sh --tests
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-bench -j $(JOBS) --target bench_update data
+	./scripts/callgrind.sh build-bench
 
 clean:
 	rm -rf build build-test build-bench build-fuzz
