@@ -127,10 +127,11 @@ void Service(bool suspend) {
 
 void Run() {
     std::unique_lock<std::mutex> held(lock);
+    std::deque<Request> todo;   // kept across polls, trading storage with requests: a quiet poll allocates nothing
     while (!quit) {
         wake.wait_for(held, Poll, [] { return quit || !requests.empty() || suspended != wasSuspended; });
         if (quit) break;
-        std::deque<Request> todo;
+        todo.clear();
         todo.swap(requests);
         bool suspend = suspended;
         held.unlock();
