@@ -15,23 +15,28 @@ std::vector<RefRun> reference;
 unsigned plain[100];
 int busiestLevel = 0;
 
-// As a player would meet it, but never ending: a hit starts no level end and no rebuild.
+// As a player would meet it, but never ending: a hit starts no level end and no rebuild, and
+// the curtains it shuts open again for the next update.
 void PlayStep(MyGame& game, float mid) {
     game.CurtainTrigger = 0;
     plr[17] = 0;
+    plr[16] = -256;
     plr[1] = mid;
     scrx = aimx = mid - 108;
     game.OnUpdate();
 }
 
-// Level's play after a warm-up (every hazard swinging); the commands of its last update.
+// The level's play after a warm-up (the tune started, every hazard swinging), up to an update
+// that ends with the curtains open and no hit: the commands of that update.
 int PlayLevel(MyGame& game, int level) {
     game.LevIDT = level;
     Goto(11, level);
     game.OnUpdate();
-    plr[16] = -256;   // the curtains open
     const float mid = (float)jscrw + 140 * plr[71] / 2;
-    for (int u = 0; u < 120; u++) PlayStep(game, mid);
+    for (int u = 0; u < 120 || plr[16] > -256; u++) {
+        if (u == 1000) return 0;
+        PlayStep(game, mid);
+    }
     return Bufferup;
 }
 
