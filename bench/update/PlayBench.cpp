@@ -1,5 +1,5 @@
-// One update of play, recording included, on the busiest level of the game (level 22: ten
-// hazards, twelve hit circles) with the Tuvet and the camera in the middle of the course.
+// One update of play, recording included, on the busiest level of the game (level 23, the most
+// draw commands of the 25) with the Tuvet and the camera in the middle of the course.
 #include <benchmark/benchmark.h>
 #include "Headless.h"
 #include "MyGame.h"
@@ -10,8 +10,8 @@ static void PlayUpdate(benchmark::State& state) {
     HL_Create();
     while (VELK_Loader > 0) HL_Step(1);
     MyGame* game = TheGame;
-    game->LevIDT = 22;
-    Goto(11, 22);
+    game->LevIDT = 23;
+    Goto(11, 23);
     game->OnUpdate();
     plr[16] = -256;
     const float mid = (float)jscrw + 140 * plr[71] / 2;
