@@ -16,16 +16,6 @@
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
-}
-
 // A key held for a few updates, so the game's controls see it down.
 void Press(const std::string& window, const std::string& key) {
     Shell("xdotool keydown --window " + window + " " + key);
@@ -35,29 +25,10 @@ void Press(const std::string& window, const std::string& key) {
 }
 
 // The window's picture, cut from the whole screen, written to path; its pixels returned.
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgb;
-    Rgb At(int x, int y) const {
-        const uint8_t* p = &rgb[((size_t)y * w + x) * 3];
-        return {p[0], p[1], p[2]};
-    }
-};
-Shot Screenshot(const std::string& window, const std::string& path) {
-    std::string geometry = Shell("xdotool getwindowgeometry --shell " + window);
-    int x = 0, y = 0, w = 0, h = 0;
-    std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &w, &h);
-    const std::string crop = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y);
-    Shell("xwd -root -silent | convert xwd:- -crop " + crop + " +repage '" + path + "'");
-    Shell("convert '" + path + "' -depth 8 rgb:'" + path + ".rgb'");
-    Shot s;
-    s.w = w;
-    s.h = h;
-    std::ifstream in(path + ".rgb", std::ios::binary);
-    s.rgb.assign(std::istreambuf_iterator<char>(in), {});
-    std::remove((path + ".rgb").c_str());
-    EXPECT_EQ(s.rgb.size(), (size_t)w * h * 3) << geometry;
-    if (s.rgb.size() != (size_t)w * h * 3) s.rgb.assign((size_t)w * h * 3, 0);
+WindowShot Screenshot(const std::string& window, const std::string& path) {
+    WindowShot s = ShootWindow(window, path);
+    EXPECT_FALSE(s.rgb.empty()) << "window " << window << " could not be read";
+    if (s.rgb.empty()) s.rgb.assign((size_t)s.w * s.h * 3, 0);
     return s;
 }
 
@@ -109,7 +80,7 @@ TEST(MenuWindow, StartToTheWorldPageAndQuit) {
 
     // Start Game: the world page, level 3 selected, the board at the left.
     Press(window, "Return");
-    Shot world;
+    WindowShot world;
     for (int i = 0; i < 20; i++) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         world = Screenshot(window, out + "/screenshot-world-page.png");

@@ -21,33 +21,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
-}
-
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgb;
-    Rgb At(int x, int y) const {
-        const uint8_t* p = &rgb[((size_t)y * w + x) * 3];
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels of the box that match.
-    int Count(int x0, int y0, int x1, int y1, const std::function<bool(const Rgb&)>& match) const {
-        int n = 0;
-        for (int y = y0; y < y1; y++)
-            for (int x = x0; x < x1; x++) n += match(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
+using Shot = WindowShot;
 
 // The steady clock's time at a moment given as a file time (real time in nanoseconds).
 Clock::time_point Steady(long long realNs) {
@@ -97,20 +73,8 @@ public:
 
     Shot Screenshot(const std::string& name) {
         const std::string path = out + "/e2e-" + name + ".png";
-        std::string geometry = Shell("xdotool getwindowgeometry --shell " + window);
-        int x = 0, y = 0, w = 0, h = 0;
-        size_t at = geometry.find("X=");
-        if (at != std::string::npos) std::sscanf(geometry.c_str() + at, "X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &w, &h);
-        const std::string crop = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y);
-        Shell("xwd -root -silent | convert xwd:- -crop " + crop + " +repage '" + path + "'");
-        Shell("convert '" + path + "' -depth 8 rgb:'" + path + ".rgb'");
-        Shot s;
-        s.w = w;
-        s.h = h;
-        std::ifstream in(path + ".rgb", std::ios::binary);
-        s.rgb.assign(std::istreambuf_iterator<char>(in), {});
-        std::remove((path + ".rgb").c_str());
-        if (w <= 0 || s.rgb.size() != (size_t)w * h * 3) {
+        Shot s = ShootWindow(window, path);
+        if (s.rgb.empty()) {
             s.w = s.h = 1;
             s.rgb.assign(3, 0);
         }

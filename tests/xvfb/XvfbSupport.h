@@ -7,7 +7,9 @@
 #include <unistd.h>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -123,4 +125,51 @@ inline std::string ReadAll(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A shell command's standard output.
+inline std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// Another program's window as the screen shows it.
+struct WindowShot {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;   // empty when the window could not be read
+    Rgb At(int x, int y) const {
+        const uint8_t* p = &rgb[((size_t)y * w + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels of the box that match.
+    int Count(int x0, int y0, int x1, int y1, const std::function<bool(const Rgb&)>& match) const {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += match(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+// The window's picture, cut from the whole screen and written to path; its pixels returned.
+inline WindowShot ShootWindow(const std::string& window, const std::string& path) {
+    std::string geometry = Shell("xdotool getwindowgeometry --shell " + window);
+    int x = 0, y = 0, w = 0, h = 0;
+    size_t at = geometry.find("X=");
+    if (at != std::string::npos) std::sscanf(geometry.c_str() + at, "X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &w, &h);
+    const std::string crop = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y);
+    Shell("xwd -root -silent | convert xwd:- -crop " + crop + " +repage '" + path + "'");
+    Shell("convert '" + path + "' -depth 8 rgb:'" + path + ".rgb'");
+    WindowShot s;
+    s.w = w;
+    s.h = h;
+    std::ifstream in(path + ".rgb", std::ios::binary);
+    s.rgb.assign(std::istreambuf_iterator<char>(in), {});
+    std::remove((path + ".rgb").c_str());
+    if (w <= 0 || s.rgb.size() != (size_t)w * h * 3) s.rgb.clear();
+    return s;
 }
