@@ -1,7 +1,6 @@
 // The one application object: the game's own state and every game method. Each method is
 // defined in the file of its concern (see the comment beside it).
 #pragma once
-#include <memory>
 #include "Velk.h"
 
 class MyGame : public virtual App, public virtual IOnHttpRequestComplete {
@@ -66,7 +65,13 @@ public:
     int MaxLevs = 100;
     int LastGot = 0;
     int TrackOn = 0;
-    std::unique_ptr<HttpRequest> get_req;
+    // Score requests: a request replaced while still out runs on to its own completion, so
+    // a few are kept; get_req is the one started last (Online.cpp).
+    static constexpr int REQUESTS = 4;
+    HttpRequest requests[REQUESTS];
+    int requestStarted[REQUESTS] = {};   // start number of a request still out, 0 once done
+    int requestsStarted = 0;
+    HttpRequest* get_req = nullptr;
 
     // Play: the pose rule shared by the body points and the drawn Tuvet, and one level
     // object's step (Play.cpp, Hazards.cpp)

@@ -95,14 +95,24 @@ int MyGame::GetURL(const String& URL, const String& Send, int OrmSafe) {
     if (OrmSafe == 1) {
         for (const SafeMarker& m : SAFE_MARKERS) query = query.Replace(m.what, m.marker);
     }
-    // A request still out is dropped with its object; the new one carries the newer total.
-    get_req = std::make_unique<HttpRequest>();
+    // A request still out keeps running to its completion: the new one takes a free slot.
+    // Only with every slot out is the oldest dropped, as the new one carries the newer total
+    // and the others still reopen the gate.
+    int slot = 0;
+    for (int i = 1; i < REQUESTS; i++) {
+        if (requestStarted[i] < requestStarted[slot]) slot = i;
+    }
+    requestStarted[slot] = ++requestsStarted;
+    get_req = &requests[slot];
     get_req->New("GET", URL + query, this);
     get_req->Send();
     return 0;
 }
 
 int MyGame::OnHttpRequestComplete(HttpRequest* req) {
+    for (int i = 0; i < REQUESTS; i++) {
+        if (req == &requests[i]) requestStarted[i] = 0;
+    }
     VELK_CanSend = 1;
     const String out = req->ResponseText();
     if (Left(out, 12) == String("OnlineScores")) ManageOnline(out);

@@ -2,6 +2,7 @@
 // gate and its reopenings, and replies good, odd, short and huge.
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <string>
 #include "Headless.h"
 #include "MyGame.h"
 #include "Sam.h"
@@ -81,24 +82,55 @@ TEST(Online, OneRequestAtATimeAndItsReopenings) {
     game->SendScores(0);
     EXPECT_EQ(HL_HttpSent(), 2);
 
-    // Regaining the focus reopens the gate while a request is out; the new one replaces it.
+    // Regaining the focus reopens the gate while a request is out: the new one goes out
+    // beside it, and each completion is handled when it comes.
     HL_GainFocus();
     EXPECT_EQ(VELK_CanSend, 1);
     game->SendScores(0);
     EXPECT_EQ(HL_HttpSent(), 3);
-    EXPECT_FALSE(HL_HttpOut(1));
+    EXPECT_TRUE(HL_HttpOut(1));
     EXPECT_TRUE(HL_HttpOut(2));
+    HL_AnswerHttp(1, 200, "OnlineScores{x{ANN{120");
+    UpdateAsyncEvents();
+    EXPECT_EQ(VELK_CanSend, 1);
+    EXPECT_EQ(VELK_OnName[0], String("ANN"));
+    EXPECT_TRUE(HL_HttpOut(2));
+    game->SendScores(0);
+    EXPECT_EQ(HL_HttpSent(), 4);
+    HL_AnswerHttp(2, 200, "OnlineScores{x{BOB{80");
+    UpdateAsyncEvents();
+    EXPECT_EQ(VELK_OnName[0], String("BOB"));
+    EXPECT_EQ(VELK_CanSend, 1);
+    HL_FailHttp(3);
+    UpdateAsyncEvents();
 
     // Name entry's forced send goes out at the end of the next update, gate or not.
     VELK_Loader = 0;
     VELK_ForceSend = 1;
     game->OnUpdate();
-    EXPECT_EQ(HL_HttpSent(), 4);
+    EXPECT_EQ(HL_HttpSent(), 5);
     EXPECT_EQ(VELK_ForceSend, 0);
     EXPECT_EQ(VELK_CanSend, 0);
-    HL_AnswerHttp(3, 200, "OnlineScores");
+    HL_AnswerHttp(4, 200, "OnlineScores");
     game->OnUpdate();
     EXPECT_EQ(VELK_CanSend, 1);
+}
+
+TEST(Online, WithEveryRequestOutTheOldestMakesRoom) {
+    MyGame* game = Started();
+    for (int i = 0; i <= MyGame::REQUESTS; i++) {
+        HL_GainFocus();
+        game->SendScores(0);
+    }
+    ASSERT_EQ(HL_HttpSent(), MyGame::REQUESTS + 1);
+    EXPECT_FALSE(HL_HttpOut(0));
+    for (int i = 1; i <= MyGame::REQUESTS; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(HL_HttpOut(i));
+        HL_AnswerHttp(i, 200, "OnlineScores{x{N{" + std::to_string(i));
+        UpdateAsyncEvents();
+        EXPECT_EQ(VELK_OnScore[0], i);
+    }
 }
 
 TEST(Online, Replies) {

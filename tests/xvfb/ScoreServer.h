@@ -11,7 +11,8 @@
 
 // A score server on a free loopback port: it notes the request line of every connection
 // and answers each with the next scripted body (the last one again when they run out), or,
-// when silent, holds the connection open without a word.
+// when silent, holds the connection open without a word. While held (Hold until Release)
+// it notes each request line and keeps its answer back.
 class ScoreServer {
 public:
     explicit ScoreServer(std::vector<std::string> bodies, bool silent = false) : bodies(std::move(bodies)), silent(silent) {
@@ -26,6 +27,8 @@ public:
         close(fd);
     }
     std::string Host() const { return "127.0.0.1:" + std::to_string(port); }
+    void Hold() { held = true; }
+    void Release() { held = false; }
     std::vector<std::string> Lines() {
         std::lock_guard<std::mutex> lock(m);
         return lines;
@@ -43,7 +46,7 @@ private:
                 lines.push_back(got.substr(0, got.find("\r\n")));
                 answer = std::min(lines.size(), bodies.size()) - 1;
             }
-            while (silent && !stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            while ((silent || held) && !stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
             const std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + bodies[answer];
             for (size_t sent = 0; sent < reply.size() && !stop;) {
                 ssize_t n = send(c, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
@@ -60,6 +63,7 @@ private:
     int port = 0;
     std::thread worker;
     std::atomic<bool> stop{false};
+    std::atomic<bool> held{false};
     std::mutex m;
     std::vector<std::string> lines;
 };

@@ -1,11 +1,14 @@
 // The game's score submissions through the desktop HTTP transport, against a score server
 // run by the test on 127.0.0.1: the request line of the worked example byte for byte, one
-// request at a time, replies good, odd, cut short and huge, a server that never answers, and
-// no request at all when no server is named.
+// request at a time, a request replaced while out that still completes, replies good, odd,
+// cut short and huge, a server that never answers, and no request at all when no server is
+// named.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 #include "Internal.h"
 #include "ScoreServer.h"
 #include "MyGame.h"
@@ -18,8 +21,10 @@ namespace {
 class Game : public MyGame {
 public:
     int completions = 0;
+    std::vector<std::string> replies;
     int OnHttpRequestComplete(HttpRequest* req) override {
         completions++;
+        replies.push_back(req->ResponseText().ToUtf8());
         return MyGame::OnHttpRequestComplete(req);
     }
 };
@@ -39,7 +44,6 @@ protected:
     }
     void TearDown() override {
         unsetenv("DRIFTMOOR_SCORE_SERVER");
-        game.get_req.reset();
         I_StopHttp();
     }
     void Serve(const ScoreServer& server) { setenv("DRIFTMOOR_SCORE_SERVER", server.Host().c_str(), 1); }
@@ -82,6 +86,28 @@ TEST_F(ScoreServerTest, RequestOfTheWorkedExampleAndTheBoard) {
     game.SendScores(0);
     UpdateUntil(2);
     EXPECT_EQ(server.Lines().size(), 2u);
+}
+
+TEST_F(ScoreServerTest, ARequestReplacedWhileOutStillCompletes) {
+    ScoreServer server({"OnlineScores{x{ANN{120", "OnlineScores{x{BOB{80"});
+    server.Hold();
+    Serve(server);
+    game.SendScores(0);
+    for (int i = 0; i < 15000 && server.Lines().empty(); i++) {
+        UpdateAsyncEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(server.Lines().size(), 1u);
+    // Regaining the focus reopens the gate while the first is out.
+    game.OnResume();
+    game.SendScores(0);
+    server.Release();
+    UpdateUntil(2);
+    EXPECT_EQ(server.Lines().size(), 2u);
+    EXPECT_EQ(game.completions, 2);
+    std::sort(game.replies.begin(), game.replies.end());
+    EXPECT_EQ(game.replies, (std::vector<std::string>{"OnlineScores{x{ANN{120", "OnlineScores{x{BOB{80"}));
+    EXPECT_EQ(VELK_CanSend, 1);
 }
 
 TEST_F(ScoreServerTest, OddRepliesChangeNothingUnsafe) {
