@@ -3,6 +3,7 @@
 // finishing saves the name and asks the game to send the scores. The edited name is
 // VELK_Username itself, so every change is live; the cursor is VELK_MenuPos[47].
 #include "Identity.h"
+#include <climits>
 #include "Controls.h"
 #include "Draw.h"
 #include "Housekeeping.h"
@@ -34,14 +35,13 @@ void Backdrop(int lit) {
     ResetDraw();
 }
 
-// A code from a stored text may lie outside the character set: it steps as the blank it is
-// shown as (and so can never overflow).
-int Steppable(int code) { return code < 0 || code > 94 ? 0 : code; }
-
 // One step down or up through the character set: blank, then "9" .. "!" and "~" .. "@"
 // going down; "A" .. "~" and round again going up, with "!" .. ">" leading to the blank.
+// A code from a stored text may lie outside the set and steps by one all the same; only a
+// step past either end of the Int range starts from the blank the code is shown as, rather
+// than overflow.
 int StepDown(int code) {
-    int next = Steppable(code) - 1;
+    int next = (code == INT_MIN ? 0 : code) - 1;
     if (next == -1) next = 25;
     if (next == 0) next = 94;
     if (next == 31) next = 0;
@@ -49,7 +49,7 @@ int StepDown(int code) {
 }
 
 int StepUp(int code) {
-    int next = Steppable(code) + 1;
+    int next = (code == INT_MAX ? 0 : code) + 1;
     if (next == 95) next = 1;
     if (next == 1) next = 33;
     if (next == 31) next = 0;

@@ -1,6 +1,7 @@
 // The arcade name entry: the character steps and their repeat, the cursor moves and their
 // latch, and finishing by any of its ways, which saves and asks for a score send.
 #include <gtest/gtest.h>
+#include <climits>
 #include <string>
 #include "Headless.h"
 #include "Velk.h"
@@ -89,30 +90,30 @@ TEST(NameEntry, HoldingDownRepeatsAfterThirtyThenFifteenThenEveryTwo) {
 }
 
 TEST(NameEntry, UpAndDownWalkTheCharacterSet) {
-    // Each press steps once: the codes a press leads to, from a given code.
+    // Each press steps once: the code a press leads to, from a given code.
+    auto C = [](char c) { return c - 32; };   // ' ' is the blank
     struct Case {
         int key;
-        char from, to;   // ' ' is the blank
+        int from, to;
     };
     const Case cases[] = {
-        {KeyUp, ' ', 'A'},  {KeyUp, 'Z', '['},  {KeyUp, '`', 'a'},  {KeyUp, 'z', '{'}, {KeyUp, '~', 'A'},
-        {KeyUp, '!', '"'},  {KeyUp, '>', ' '},  {KeyUp, '@', 'A'},  {KeyUp, '9', ':'},
-        {KeyDn, ' ', '9'}, {KeyDn, '0', '/'}, {KeyDn, '!', '~'}, {KeyDn, 'A', '@'},
-        {KeyDn, '@', ' '}, {KeyDn, '~', '}'},
-        {KeyUp, (char)127, 'A'}, {KeyDn, (char)200, '9'},   // outside the set: stepped as the blank shown
+        {KeyUp, C(' '), C('A')}, {KeyUp, C('Z'), C('[')}, {KeyUp, C('`'), C('a')}, {KeyUp, C('z'), C('{')},
+        {KeyUp, C('~'), C('A')}, {KeyUp, C('!'), C('"')}, {KeyUp, C('>'), C(' ')}, {KeyUp, C('@'), C('A')},
+        {KeyUp, C('9'), C(':')},
+        {KeyDn, C(' '), C('9')}, {KeyDn, C('0'), C('/')}, {KeyDn, C('!'), C('~')}, {KeyDn, C('A'), C('@')},
+        {KeyDn, C('@'), C(' ')}, {KeyDn, C('~'), C('}')},
+        // Outside the set a code steps by one like any other, into the set or out of it.
+        {KeyUp, 95, 96}, {KeyDn, 95, 94}, {KeyDn, 100, 99}, {KeyUp, 128, 129}, {KeyDn, 168, 167},
+        {KeyUp, -1, 0}, {KeyUp, -2, -1}, {KeyDn, -5, -6},
+        // A step past either end of the Int range starts from the blank the code is shown as.
+        {KeyUp, INT_MAX, C('A')}, {KeyDn, INT_MIN, C('9')}, {KeyDn, INT_MAX, INT_MAX - 1}, {KeyUp, INT_MIN, INT_MIN + 1},
     };
     for (const Case& c : cases) {
         Opened();
         VELK_MenuPos[47] = 4;
-        VELK_Username[4] = c.from - 32;
+        VELK_Username[4] = c.from;
         Press(c.key);
-        EXPECT_EQ(VELK_Username[4], c.to - 32) << (c.key == KeyUp ? "up" : "down") << " from '" << c.from << "'";
-    }
-    for (int code : {2147483647, -2147483647 - 1}) {
-        Opened();
-        VELK_Username[0] = code;
-        Press(KeyUp);
-        EXPECT_EQ(VELK_Username[0], 'A' - 32) << code;
+        EXPECT_EQ(VELK_Username[4], c.to) << (c.key == KeyUp ? "up" : "down") << " from " << c.from;
     }
     // Up from the blank runs through "A" .. "~" (62 characters) and back to "A".
     Opened();
