@@ -1,6 +1,7 @@
 // The scrambling of online submissions: a keyed running shift over the printable codes
 // 32..123, keyed by the game number and the keyword phrase. The score server undoes it.
 #include "Scramble.h"
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -10,7 +11,8 @@ namespace {
 void Rescramble() {
     const int len = VELK_Keyword.Length();
     if (len == 0 || VELK_GameNum < 1) return;
-    for (int m = 0; m < 64; m++) VELK_Scramble[m] = (VELK_Keyword[m % len] + m + VELK_GameNum) % 92;
+    // Summed in 64 bits: a game number near the top of the Int range must not overflow.
+    for (int m = 0; m < 64; m++) VELK_Scramble[m] = (int)(((int64_t)VELK_Keyword[m % len] + m + VELK_GameNum) % 92);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The scrambling of submissions: the key table from the game number and keyword, and the
 // running shift over the codes 32..123.
 #include <gtest/gtest.h>
+#include <climits>
+#include <cstdint>
 #include "Velk.h"
 
 namespace {
@@ -35,6 +37,26 @@ TEST(Scramble, TableFromKeywordAndGameNumber) {
     std::copy(VELK_Scramble, VELK_Scramble + 64, first);
     KeyWith(sixtyFour + "q", 9);
     EXPECT_TRUE(std::equal(first, first + 64, VELK_Scramble));
+}
+
+TEST(Scramble, GameNumbersAtTheTopOfTheIntRange) {
+    const String keyword = Units({0xFFFF, 'B', 0x263A, ' '});
+    struct Case {
+        int given;
+        int64_t number;   // the game number the table is keyed by
+    } cases[] = {
+        {INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX - 1}, {INT_MAX - 63, INT_MAX - 63},
+        {INT_MAX - 0xFFFF - 63, INT_MAX - 0xFFFF - 63}, {-INT_MAX, INT_MAX}, {INT_MIN + 1, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        KeyWith(keyword, c.given);
+        EXPECT_EQ(VELK_GameNum, c.number);
+        for (int m = 0; m < 64; m++) EXPECT_EQ(VELK_Scramble[m], (keyword[m % 4] + m + c.number) % 92) << m;
+    }
+    // The lowest Int has no positive counterpart: it stays below 1 and leaves the table alone.
+    KeyWith(keyword, INT_MIN);
+    for (int e : VELK_Scramble) EXPECT_EQ(e, 0);
 }
 
 TEST(Scramble, WithoutKeyOrGameNumberTheTableIsKept) {
