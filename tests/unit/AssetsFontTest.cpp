@@ -65,6 +65,25 @@ TEST(AssetsFont, EveryGlyphFitsItsAdvanceFromOneStartColumn) {
     }
 }
 
+TEST(AssetsFont, LettersAndDigitsOfOneAdvanceAreOfOneWidth) {
+    // A glyph much narrower than its advance leaves a gap after it, as a bare capital I
+    // would ("I nvert Y").
+    const Image* font = Font();
+    ASSERT_NE(font, nullptr);
+    int checked = 0;
+    for (int code = 33; code <= 126; code++) {
+        const bool alnum = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+        if (!alnum || VELK_FontKern[code - 32] != 22) continue;
+        SCOPED_TRACE(std::string("glyph ") + (char)code);
+        GlyphInk k = InkOf(font, code - 32);
+        EXPECT_EQ(k.left, 11);
+        EXPECT_GE(k.right - k.left + 1, 15);
+        EXPECT_LE(k.right - k.left + 1, 21);
+        checked++;
+    }
+    EXPECT_EQ(checked, 62 - 3);   // every letter and digit but i, j and l
+}
+
 TEST(AssetsFont, CapitalsAndSmallLettersShareABaseline) {
     const Image* font = Font();
     ASSERT_NE(font, nullptr);

@@ -26,6 +26,28 @@ constexpr double Baseline = 46;      // cell row of the baseline
 constexpr double EmPx = 40;          // face size: capitals rows 17..46, descenders to about 55
 constexpr double Outline = 3.0;      // ink outline width (half of it lies outside the letter)
 
+// The face's capital I is a bare stem, far narrower than its advance, so a gap opens after
+// it in a line ("I nvert"). It is drawn instead with slab serifs as wide as the other
+// letters, as a monospaced face draws it: one outline, so the stroke runs round it once.
+static void SlabSerifI(cairo_t* cr, const cairo_text_extents_t& stem, double width) {
+    const double top = stem.y_bearing, bottom = stem.y_bearing + stem.height;
+    const double slab = stem.width * 0.75;
+    const double l = (width - stem.width) / 2, r = l + stem.width;
+    cairo_move_to(cr, 0, top);
+    cairo_line_to(cr, width, top);
+    cairo_line_to(cr, width, top + slab);
+    cairo_line_to(cr, r, top + slab);
+    cairo_line_to(cr, r, bottom - slab);
+    cairo_line_to(cr, width, bottom - slab);
+    cairo_line_to(cr, width, bottom);
+    cairo_line_to(cr, 0, bottom);
+    cairo_line_to(cr, 0, bottom - slab);
+    cairo_line_to(cr, l, bottom - slab);
+    cairo_line_to(cr, l, top + slab);
+    cairo_line_to(cr, 0, top + slab);
+    cairo_close_path(cr);
+}
+
 static void Glyph(cairo_t* cr, int code) {
     char text[2] = {(char)code, 0};
     UseFace(cr, SansBold, EmPx);
@@ -37,9 +59,13 @@ static void Glyph(cairo_t* cr, int code) {
     double sx = std::min(1.0, room / std::max(1.0, e.width));
     cairo_save(cr);
     cairo_translate(cr, InkLeft + Outline / 2, Baseline);
-    cairo_scale(cr, sx, 1);
-    cairo_move_to(cr, -e.x_bearing, 0);
-    cairo_text_path(cr, text);
+    if (code == 'I') {
+        SlabSerifI(cr, e, room);
+    } else {
+        cairo_scale(cr, sx, 1);
+        cairo_move_to(cr, -e.x_bearing, 0);
+        cairo_text_path(cr, text);
+    }
     cairo_restore(cr);
     // A soft shadow straight below keeps the white letters legible on bright backgrounds
     // without widening them.
