@@ -242,7 +242,7 @@ TEST_F(StateFile, ADamagedTextIsKeptOnceBeforeTheFirstSaveOverIt) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "Driftmoor: the saved state " + path + " fails its checks; kept as " + path +
                         ".damaged.2 before saving over it\n");
-    EXPECT_EQ(ReadAll(path + ".damaged.2"), damaged);
+    EXPECT_TRUE(ReadAll(path + ".damaged.2") == damaged) << "the damaged text, byte for byte";
     EXPECT_EQ(ReadAll(path + ".damaged"), "an earlier unreadable save");
     EXPECT_FALSE(Exists(path + ".damaged.3")) << "kept once, not at every save";
     EXPECT_EQ(I_LoadStateFile(path), StateText(6));

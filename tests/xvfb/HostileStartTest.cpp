@@ -71,7 +71,7 @@ TEST_F(HostileStart, ADamagedSaveIsKeptBeforeItIsSavedOver) {
     const long long before = p.Saved();
     ASSERT_NO_FATAL_FAILURE(StartLevelOne("damaged-save"));
     ASSERT_NE(p.NextSave(before), 0) << p.Errors();
-    EXPECT_EQ(ReadAll(p.StatePath() + ".damaged"), text) << "the player's text, byte for byte";
+    EXPECT_TRUE(ReadAll(p.StatePath() + ".damaged") == text) << "the player's text, byte for byte";
     std::string said = p.Errors();
     EXPECT_EQ(said, "Driftmoor: the saved state " + p.StatePath() + " fails its checks; kept as " + p.StatePath() +
                         ".damaged before saving over it\n");
@@ -125,7 +125,7 @@ TEST_F(HostileStart, AFileSizeLimitFailsTheSaveAndKeepsTheOldOne) {
     EXPECT_TRUE(p.WaitForError("could not save to " + p.StatePath() + " (File too large); the previous save is kept\n"))
         << p.Errors();
     Quit();
-    EXPECT_EQ(ReadAll(p.StatePath()), saved);
+    EXPECT_TRUE(ReadAll(p.StatePath()) == saved) << "the previous save is kept";
     EXPECT_FALSE(Exists(p.StatePath() + ".tmp"));
     EXPECT_EQ(Count(p.Errors(), "\n"), Count(p.Errors(), "could not save")) << p.Errors();
 }
