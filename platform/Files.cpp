@@ -259,7 +259,8 @@ static bool KeepLoadedAside(const std::string& path) {
                      path.c_str(), aside.c_str());
         return true;
     }
-    std::fprintf(stderr, "Driftmoor: the saved state %s fails its checks and cannot be kept aside (%s); not saving over it\n",
+    std::fprintf(stderr,
+                 "Driftmoor: the saved state %s fails its checks and cannot be kept aside (%s); not saving over it\n",
                  path.c_str(), aside.empty() ? "no free name" : std::strerror(errno));
     return false;
 }

@@ -130,7 +130,9 @@ TEST_F(AssetFailure, AFileIsNamedOnceHoweverOftenItFails) {
 // way) is refused at once, never waited on for a writer that does not come.
 TEST_F(AssetFailure, APipeInPlaceOfAFileIsRefusedWithoutWaiting) {
     alarm(120);   // only a safety net: a read waiting on a pipe for good ends the test here
-    for (const char* name : {"pipe.png", "pipe.wav", "pipe.ogg"}) ASSERT_EQ(mkfifo((folder + "/" + name).c_str(), 0644), 0);
+    for (const char* name : {"pipe.png", "pipe.wav", "pipe.ogg"}) {
+        ASSERT_EQ(mkfifo((folder + "/" + name).c_str(), 0644), 0);
+    }
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(LoadImage("pipe.png", 8, 8, 1, 1), nullptr);
     EXPECT_EQ(LoadSound("pipe.wav"), nullptr);

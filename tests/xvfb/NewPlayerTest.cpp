@@ -39,18 +39,7 @@ bool Credits(const Shot& s) { return !Curtained(s) && s.Count(560, 0, 640, 40, W
 // updates and stays down for 30. Every jump may come 8 updates early or late.
 constexpr int JUMPS[3] = {149, 215, 278};
 
-class NewPlayer : public ::testing::Test {
-protected:
-    Player player;
-    void SetUp() override {
-        player.home = MakeScratchFolder();
-        player.out = DRIFTMOOR_DATA "/..";
-    }
-    void TearDown() override {
-        player.Kill();
-        RemoveFolder(player.home);
-    }
-};
+class NewPlayer : public PlayerTest {};
 
 }  // namespace
 

@@ -165,3 +165,17 @@ inline bool Curtained(const Shot& s) { return Is(s.At(4, 4), {111, 23, 34}); }
 inline bool MainList(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {90, 55, 32}); }
 inline bool WorldPage(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {50, 120, 255}); }
 inline bool Playing(const Shot& s) { return Is(s.At(4, 4), {50, 120, 255}); }
+
+// A test with one player in a scratch save folder, screenshots kept in the build folder.
+class PlayerTest : public ::testing::Test {
+protected:
+    Player player;
+    void SetUp() override {
+        player.home = MakeScratchFolder();
+        player.out = DRIFTMOOR_DATA "/..";
+    }
+    void TearDown() override {
+        player.Kill();
+        RemoveFolder(player.home);
+    }
+};
