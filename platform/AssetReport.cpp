@@ -1,5 +1,7 @@
-// Asset files that fail to load: the bounded read the picture, sound and tune decoders share,
-// and one line on stderr per failing file, naming it and the reason (the slot stays empty).
+// Asset files that fail to load: the bounded read the picture, sound and tune decoders share
+// (of regular files only, so a pipe in a file's place cannot hang the game), and one line on
+// stderr per failing file, naming it and the reason (the slot stays empty).
+#include <unistd.h>
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
@@ -25,14 +27,14 @@ void I_ForgetAssetReports() {
 
 bool I_ReadAsset(const std::string& path, std::string& bytes, std::string& why) {
     bytes.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    struct stat info{};
+    int fd = I_OpenForReading(path, info);
+    if (fd < 0) {
         why = errno == ENOENT ? "the file is missing" : std::string("the file cannot be opened (") + std::strerror(errno) + ")";
         return false;
     }
-    struct stat info{};
     bool ok = false;
-    if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         why = "not a regular file";
     } else if (info.st_size > I_MaxAssetBytes) {
         why = "the file is too large (" + std::to_string((long long)info.st_size) + " bytes)";
@@ -40,15 +42,22 @@ bool I_ReadAsset(const std::string& path, std::string& bytes, std::string& why) 
         size_t got = 0;
         try {
             bytes.resize((size_t)info.st_size);
-            got = bytes.empty() ? 0 : std::fread(&bytes[0], 1, bytes.size(), f);
-            if (std::ferror(f)) why = std::string("the file cannot be read (") + std::strerror(errno) + ")";
-            else if (got == 0) why = "the file is empty";
-            else ok = true;
+            while (got < bytes.size()) {
+                ssize_t n = read(fd, &bytes[got], bytes.size() - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) why = std::string("the file cannot be read (") + std::strerror(errno) + ")";
+                if (n <= 0) break;
+                got += (size_t)n;
+            }
+            if (why.empty()) {
+                if (got == 0) why = "the file is empty";
+                else ok = true;
+            }
         } catch (const std::bad_alloc&) {
             why = "not enough memory to read the file";
         }
         bytes.resize(ok ? got : 0);   // a file cut while we read keeps what it had
     }
-    std::fclose(f);
+    close(fd);
     return ok;
 }

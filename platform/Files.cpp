@@ -1,6 +1,7 @@
-// The data folder, the saved state's file and crash-safe file writing.
-// A saved state file that cannot be read is moved aside rather than overwritten by the
-// next save, so a player's progress is never lost to a passing fault.
+// The data folder, the saved state's file, crash-safe file writing and reading files that
+// must be regular ones. A saved state file that cannot be read is moved aside, and one whose
+// text fails the library's checks is copied aside before it is first saved over, so a
+// player's progress is never lost to a passing fault.
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -59,14 +60,27 @@ std::string I_SaveFilePath() {
     return home.empty() ? "" : home + "/.local/share/driftmoor/state.txt";
 }
 
+// Folders the game makes are the player's alone: nobody else can read the save, or take
+// the folder's lock.
 static bool MakeFolders(const std::string& path) {
     for (size_t i = 1; i <= path.size(); i++) {
         if (i == path.size() || path[i] == '/') {
             std::string part = path.substr(0, i);
-            if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+            if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         }
     }
     return true;
+}
+
+// The folder's lock, tried for about half a second at most: a lock that another program
+// holds, or a game stuck on a slow disk, must never freeze this one.
+static bool LockFolder(int dfd) {
+    for (int tries = 1;; tries++) {
+        if (flock(dfd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || tries == 25) return false;
+        usleep(20000);
+    }
 }
 
 bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
@@ -75,11 +89,12 @@ bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (!MakeFolders(folder)) return false;
     // Two games saving at once share the temp file's name: the folder's lock takes them in
     // turn, so one can never rename a file the other is still writing. Released on close,
-    // on a crash too.
+    // on a crash too. Without the lock the write goes through a temp file of this process's
+    // own, so the rename still replaces the file whole.
     int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        while (flock(dfd, LOCK_EX) != 0 && errno == EINTR) {}
-    }
+    bool locked = dfd >= 0 && LockFolder(dfd);
+    if (dfd >= 0 && !locked && errno == EWOULDBLOCK)
+        std::fprintf(stderr, "Driftmoor: another program holds the lock of %s; saving without it\n", folder.c_str());
     auto done = [&](bool ok) {
         if (dfd >= 0) {
             int err = errno;
@@ -89,7 +104,7 @@ bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
         }
         return ok;
     };
-    std::string temp = path + ".tmp";
+    std::string temp = locked ? path + ".tmp" : path + "." + std::to_string(getpid()) + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return done(false);
     int err = 0;   // the first failure, kept in errno for the caller's message
@@ -114,35 +129,49 @@ bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
     return done(true);
 }
 
+int I_OpenForReading(const std::string& path, struct stat& info) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0 || fstat(fd, &info) == 0) return fd;
+    int err = errno;
+    close(fd);
+    errno = err;
+    return -1;
+}
+
 bool I_ReadFile(const std::string& path, std::string& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
     out.clear();
+    struct stat info{};
+    int fd = I_OpenForReading(path, info);
+    if (fd < 0) return false;
+    bool ok = S_ISREG(info.st_mode);
     char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    while (ok) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        out.append(buf, (size_t)n);
+    }
+    close(fd);
     return ok;
 }
 
-// The saved state file's bytes, or why it cannot be read whole. Opened without blocking,
-// so a pipe in its place cannot hang the start.
+// The saved state file's bytes, or why it cannot be read whole.
 enum class StateFile { Text, Missing, Damaged };
 static StateFile ReadStateBytes(const std::string& path, std::string& out, std::string& why) {
     out.clear();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info{};
+    int fd = I_OpenForReading(path, info);
     if (fd < 0) {
         // No file, or a plain file where a folder of the path should be: nothing to keep.
         if (errno == ENOENT || errno == ENOTDIR) return StateFile::Missing;
         why = std::strerror(errno);
         return StateFile::Damaged;
     }
-    struct stat info{};
     StateFile got = StateFile::Damaged;
-    if (fstat(fd, &info) != 0) {
-        why = std::strerror(errno);
-    } else if (S_ISDIR(info.st_mode)) {
+    if (S_ISDIR(info.st_mode)) {
         why = "a folder is in its place";
     } else if (!S_ISREG(info.st_mode)) {
         why = "it is not a regular file";
@@ -181,28 +210,59 @@ static StateFile ReadStateBytes(const std::string& path, std::string& out, std::
     return got;
 }
 
-static std::string refusedPath;   // a damaged save that could not be moved aside
-
-std::string I_LoadStateFile(const std::string& path) {
-    std::string bytes, why;
-    if (ReadStateBytes(path, bytes, why) != StateFile::Damaged) return bytes;
-    // Keep it under the first free name, so no earlier damaged save is replaced either.
+// The first free name beside path for a save kept aside: ".damaged", then ".damaged.2" and
+// on, so no earlier one is replaced; "" when a hundred are taken.
+static std::string AsideName(const std::string& path) {
     for (int n = 1; n <= 100; n++) {
         std::string aside = path + ".damaged";
         if (n > 1) aside += std::to_string(n).insert(0, 1, '.');
         struct stat info{};
-        if (lstat(aside.c_str(), &info) == 0) continue;
-        if (rename(path.c_str(), aside.c_str()) == 0) {
-            std::fprintf(stderr, "Driftmoor: the saved state %s cannot be read (%s); kept as %s, starting afresh\n",
-                         path.c_str(), why.c_str(), aside.c_str());
-            return "";
-        }
-        break;
+        if (lstat(aside.c_str(), &info) != 0) return aside;
+    }
+    return "";
+}
+
+static std::string refusedPath;   // an unreadable save that could not be moved aside
+// The text read last, held until the first save over it, and whether the library found it
+// damaged: then it is copied aside before that save.
+static std::string loadedPath, loadedBytes;
+static bool loadedDamaged = false;
+
+std::string I_LoadStateFile(const std::string& path) {
+    std::string bytes, why;
+    if (ReadStateBytes(path, bytes, why) != StateFile::Damaged) {
+        loadedPath = path;
+        loadedBytes = bytes;
+        loadedDamaged = false;
+        return bytes;
+    }
+    std::string aside = AsideName(path);
+    if (!aside.empty() && rename(path.c_str(), aside.c_str()) == 0) {
+        std::fprintf(stderr, "Driftmoor: the saved state %s cannot be read (%s); kept as %s, starting afresh\n",
+                     path.c_str(), why.c_str(), aside.c_str());
+        return "";
     }
     refusedPath = path;
     std::fprintf(stderr, "Driftmoor: the saved state %s cannot be read (%s) nor moved aside; nothing will be saved\n",
                  path.c_str(), why.c_str());
     return "";
+}
+
+void I_KeepLoadedStateAside() { loadedDamaged = !loadedBytes.empty(); }
+
+// The damaged text, byte for byte, beside the save it is about to be replaced by; false
+// (and nothing saved over it) when it cannot be kept.
+static bool KeepLoadedAside(const std::string& path) {
+    std::string aside = AsideName(path);
+    if (!aside.empty() && I_WriteFileAtomic(aside, loadedBytes)) {
+        std::fprintf(stderr, "Driftmoor: the saved state %s fails its checks; kept as %s before saving over it\n",
+                     path.c_str(), aside.c_str());
+        return true;
+    }
+    std::fprintf(stderr,
+                 "Driftmoor: the saved state %s fails its checks and cannot be kept aside (%s); not saving over it\n",
+                 path.c_str(), aside.empty() ? "no free name" : std::strerror(errno));
+    return false;
 }
 
 bool I_SaveStateFile(const std::string& path, const std::string& bytes) {
@@ -214,8 +274,17 @@ bool I_SaveStateFile(const std::string& path, const std::string& bytes) {
         std::fprintf(stderr, "Driftmoor: not saving over the unreadable %s\n", path.c_str());
         return false;
     }
+    if (path == loadedPath) {
+        if (loadedDamaged && !KeepLoadedAside(path)) return false;
+        loadedPath.clear();
+        loadedBytes = std::string();
+        loadedDamaged = false;
+    }
     if (I_WriteFileAtomic(path, bytes)) return true;
-    std::fprintf(stderr, "Driftmoor: could not save to %s (%s); the previous save is kept\n", path.c_str(),
-                 std::strerror(errno));
+    int err = errno;
+    struct stat info{};
+    bool kept = lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::fprintf(stderr, "Driftmoor: could not save to %s (%s)%s\n", path.c_str(), std::strerror(err),
+                 kept ? "; the previous save is kept" : "");
     return false;
 }

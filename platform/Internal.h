@@ -1,6 +1,7 @@
 // Shared inside the platform layer only: the image and sound objects, the data folder,
 // file helpers and the pieces both backends use. The game and the library never include it.
 #pragma once
+#include <sys/stat.h>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -94,16 +95,26 @@ std::string I_SaveFilePath();
 // Larger than any saved state text can be: such a file is damage, never read whole.
 constexpr unsigned long long I_MaxStateBytes = 1 << 20;
 // The saved state file's bytes; "" when it is missing. A file that exists but cannot be read
-// whole (permissions, a folder in its place, too large, a read error) is renamed to
-// path + ".damaged" with one line on stderr and reads as ""; if it cannot be moved aside,
-// I_SaveStateFile refuses to write over it for the rest of the run.
+// whole (permissions, a folder in its place, too large, a read error) is renamed to the first
+// free of path + ".damaged", ".damaged.2", ... with one line on stderr and reads as ""; if it
+// cannot be moved aside, I_SaveStateFile refuses to write over it for the rest of the run.
 std::string I_LoadStateFile(const std::string& path);
+// The text I_LoadStateFile gave last fails the library's checks: the first I_SaveStateFile
+// over it first copies it, byte for byte, to the next free ".damaged" name, with one line.
+void I_KeepLoadedStateAside();
 // Stores the saved state atomically (I_WriteFileAtomic); a failure leaves the previous file
 // whole and is said in one line on stderr.
 bool I_SaveStateFile(const std::string& path, const std::string& bytes);
 // Writes a file so that a crash or a full disk leaves either the old or the new contents:
-// temp file, write, flush, fsync, rename, fsync of the folder. False on any failure.
+// temp file, write, flush, fsync, rename, fsync of the folder. Folders it makes are private
+// (0700). It waits about half a second at most for the folder's lock, then writes without
+// it, saying so in one line. False on any failure, with errno set.
 bool I_WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Opens a file to read without blocking on the way (a pipe or a device in its place never
+// holds the caller up) and fills info; -1 with errno set when it cannot be opened. Callers
+// read only what info says is a regular file.
+int I_OpenForReading(const std::string& path, struct stat& info);
+// A regular file's whole contents; false for anything else or on a read error.
 bool I_ReadFile(const std::string& path, std::string& out);
 
 // The loop's schedule, the same for the desktop loop and the headless display model: updates

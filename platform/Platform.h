@@ -112,6 +112,9 @@ void SetMusicVolume(float volume);                  // 0..1
 // One text, stored whole; a crash or a full disk never leaves a torn or lost save.
 void SaveState(const String& text);
 String LoadState();              // the text stored last, by this run or an earlier one, or ""
+// The text LoadState gave fails the library's checks: the backend keeps it, whole, beside
+// the save before the next SaveState replaces it, and says so.
+void KeepDamagedState();
 
 // ---- HTTP ------------------------------------------------------------------------------------
 class HttpRequest;

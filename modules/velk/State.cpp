@@ -1,7 +1,9 @@
 // The saved state: settings slots 0..200, the name codes and user ID, and the 10000 score
 // slots as one "|"-separated text with checksums keyed by the game number. Save writes it
 // whole; Load rebuilds the state from it and falls back to defaults and a fresh user
-// wherever the text is missing, of another version or game, or fails a checksum.
+// wherever the text is missing, of another version or game, or fails a checksum. A text that
+// fails any of these checks is the player's all the same: the platform keeps it aside before
+// the next save replaces it.
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -123,7 +125,10 @@ int Load() {
     SetDefaults();
     VELK_UserIDA = 0;
     NewUser();
-    if (fields.Next() != String(VersionMark)) return 0;
+    if (fields.Next() != String(VersionMark)) {
+        if (text.Length() > 0) KeepDamagedState();   // nothing stored is no damage
+        return 0;
+    }
 
     int c = 0;
     for (int k = 0; k < SavedSlots; k++) {
@@ -132,8 +137,12 @@ int Load() {
     }
     // A damaged settings block keeps the slots read but not the ones a bad value could
     // make unplayable (volumes, stick inversion, overscan, the frame-rate line).
-    if (fields.Fails(c)) SetDefaults();
+    if (fields.Fails(c)) {
+        KeepDamagedState();
+        SetDefaults();
+    }
     if (VELK_Set[6] != VELK_GameNum) {
+        KeepDamagedState();
         SetDefaults();   // another game's text: its name, ID and scores are not ours
         return 0;
     }
@@ -148,6 +157,7 @@ int Load() {
     fields.Read(VELK_UserIDB);
     c = AddRem(c, VELK_UserIDB, SettingsModulus());
     if (fields.Fails(c)) {
+        KeepDamagedState();
         VELK_UserIDA = 0;
         VELK_UserIDB = 0;
     }
@@ -164,6 +174,7 @@ int Load() {
         c = AddRem(c, ScoreTerm(n), ScoreModulus());
         if (n % ScoreBlock == ScoreBlock - 1) {
             if (fields.Fails(c)) {
+                KeepDamagedState();
                 for (int k = n - (ScoreBlock - 1); k <= n; k++) VELK_Score[k] = 0;
             }
             c = 0;

@@ -26,8 +26,10 @@ std::array<int, 7> GetDate() {
 void SetUpdateRate(int hz) { updateRate = hz > 0 ? hz : 0; }
 int UpdateRate() { return updateRate; }
 
-// SIGINT and SIGTERM only raise a flag: the loop ends at its next pass like the close button,
-// so the threads are stopped and joined on the one way out. A second signal acts at once.
+// SIGINT, SIGTERM and SIGHUP (the terminal closed) only raise a flag: the loop ends at its
+// next pass like the close button, so the threads are stopped and joined on the one way out.
+// A second signal acts at once. A file size limit makes a write fail instead of ending the
+// game, so a save beyond it fails like one on a full disk.
 static volatile std::sig_atomic_t endRequested = 0;
 
 static void OnEndSignal(int) { endRequested = 1; }
@@ -39,6 +41,8 @@ void I_CatchEndSignals() {
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void I_RequestEnd() { endRequested = 1; }

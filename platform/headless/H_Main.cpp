@@ -8,7 +8,9 @@ static int deviceW = 640, deviceH = 480;
 static int desktopW = 1280, desktopH = 1024;
 static int windowFlags = -1;
 std::string HL_SavedState;
+std::string HL_KeptState;
 int HL_SaveCount = 0;
+static bool keepPending = false;
 
 void HL_ResetInput();
 void HL_ResetDrawing();
@@ -23,6 +25,8 @@ void HL_Reset() {
     desktopH = 1024;
     windowFlags = -1;
     HL_SavedState.clear();
+    HL_KeptState.clear();
+    keepPending = false;
     HL_SaveCount = 0;
     HL_ResetInput();
     HL_ResetDrawing();
@@ -80,8 +84,12 @@ void SetDeviceWindow(int width, int height, int flags) {
 }
 
 void SaveState(const String& text) {
+    if (keepPending) HL_KeptState = HL_SavedState;
+    keepPending = false;
     HL_SavedState = text.ToBytes();
     HL_SaveCount++;
 }
 
 String LoadState() { return String(HL_SavedState); }
+
+void KeepDamagedState() { keepPending = true; }

@@ -57,5 +57,6 @@ void HL_SetPadButton(int unit, int button, bool down);
 void HL_SetPadStick(int unit, int stick, float x, float y);
 
 extern std::string HL_SavedState;    // what SaveState stored (bytes of the text)
+extern std::string HL_KeptState;     // the damaged text the first SaveState after KeepDamagedState replaced
 extern int HL_SaveCount;
 #include "HeadlessAudio.h"

@@ -2,6 +2,8 @@
 // too large. Each leaves its slot empty, is named once on stderr with the reason, and the
 // game goes on. The damaged files are the fuzzers' seeds in fuzz/corpus.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -122,6 +124,26 @@ TEST_F(AssetFailure, AFileIsNamedOnceHoweverOftenItFails) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(Count(err, "gone.png"), 1) << err;
     EXPECT_EQ(Count(err, "gone.wav"), 1) << err;
+}
+
+// A named pipe in place of a picture, a sound or a tune (which the music thread reads the same
+// way) is refused at once, never waited on for a writer that does not come.
+TEST_F(AssetFailure, APipeInPlaceOfAFileIsRefusedWithoutWaiting) {
+    alarm(120);   // only a safety net: a read waiting on a pipe for good ends the test here
+    for (const char* name : {"pipe.png", "pipe.wav", "pipe.ogg"}) {
+        ASSERT_EQ(mkfifo((folder + "/" + name).c_str(), 0644), 0);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadImage("pipe.png", 8, 8, 1, 1), nullptr);
+    EXPECT_EQ(LoadSound("pipe.wav"), nullptr);
+    std::string bytes, why;
+    EXPECT_FALSE(I_ReadAsset(folder + "/pipe.ogg", bytes, why));
+    EXPECT_FALSE(I_ReadFile(folder + "/pipe.ogg", bytes));
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Driftmoor: cannot load " + folder + "/pipe.png: not a regular file\n"
+                   "Driftmoor: cannot load " + folder + "/pipe.wav: not a regular file\n");
+    EXPECT_EQ(why, "not a regular file");
+    alarm(0);
 }
 
 // The whole loading screen over an empty data folder with one huge picture in it: every file

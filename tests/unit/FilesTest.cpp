@@ -49,10 +49,15 @@ TEST(SaveFilePath, FollowsXdgDataHomeElseHome) {
     }
 }
 
-TEST_F(Files, WritesIntoNewFoldersAndReplacesWholeFiles) {
+TEST_F(Files, WritesIntoNewPrivateFoldersAndReplacesWholeFiles) {
     std::string path = dir + "/a/b/state.txt";
     ASSERT_TRUE(I_WriteFileAtomic(path, "first save, rather long"));
     EXPECT_EQ(Read(path), "first save, rather long");
+    for (const std::string& folder : {dir + "/a", dir + "/a/b"}) {
+        struct stat info{};
+        ASSERT_EQ(stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder << ": nobody else reads the save or takes its lock";
+    }
     ASSERT_TRUE(I_WriteFileAtomic(path, "second"));
     EXPECT_EQ(Read(path), "second");
     ASSERT_TRUE(I_WriteFileAtomic(path, ""));

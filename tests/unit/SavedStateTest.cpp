@@ -268,6 +268,41 @@ TEST(SavedState, LoadTreatsEachKindOfDamageOnItsOwn) {
     }
 }
 
+// Every text that fails one of Load's checks is kept aside by the first save over it, and
+// only then; texts that pass them all, and no text at all, are simply saved over.
+TEST(SavedState, ATextThatFailsAnyCheckIsKeptBeforeTheFirstSaveOverIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Stored&)> change;   // on a sealed text
+        bool kept;
+    };
+    const Case cases[] = {
+        {"as stored", [](Stored&) {}, false},
+        {"another version", [](Stored& s) { s.mark = "VELK_v1.9"; }, true},
+        {"a changed setting", [](Stored& s) { s.set[40] += 1; }, true},
+        {"another game's stamp", [](Stored& s) { s.set[6] = 544; s.Seal(); }, true},
+        {"a changed name code", [](Stored& s) { s.name[1] += 1; }, true},
+        {"a changed grade of level 1", [](Stored& s) { s.scores[1] = 3; }, true},
+        {"a damaged last block checksum", [](Stored& s) { s.blockSums[311] += 1; }, true},
+        {"a changed score among the last 16, which no checksum covers", [](Stored& s) { s.scores[9999] = 4; }, false},
+    };
+    for (const Case& c : cases) {
+        Stored s = Played();
+        c.change(s);
+        const std::string text = s.Text();
+        LoadText(text);
+        EXPECT_EQ(HL_KeptState, "") << c.what << ": nothing is kept before a save";
+        Save();
+        EXPECT_EQ(HL_KeptState, c.kept ? text : "") << c.what;
+        HL_KeptState.clear();
+        Save();
+        EXPECT_EQ(HL_KeptState, "") << c.what << ": kept by the first save only";
+    }
+    LoadText("");
+    Save();
+    EXPECT_EQ(HL_KeptState, "") << "nothing stored";
+}
+
 TEST(SavedState, EverySlotComesBackButTheScreenshotAndOverscanSlots) {
     Stored s;
     for (int k = 0; k < 201; k++) s.set[k] = k * 1000 - 70000;

@@ -1,15 +1,18 @@
 // The saved state's file on disk: where it lives, what happens to one that cannot be read,
 // and that a save killed at any moment or stopped by a full disk never tears the last one.
 #include <gtest/gtest.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sched.h>
 #include <signal.h>
 #include <unistd.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 #include "Internal.h"
 
 namespace {
@@ -40,6 +44,18 @@ bool Exists(const std::string& path) {
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(status);
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int Lines(const std::string& text) {
@@ -210,17 +226,96 @@ TEST_F(StateFile, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     EXPECT_EQ(ReadAll(path), StateText(5));
 }
 
+// The library found the text damaged (a changed grade, say): the first save over it keeps
+// it, byte for byte, under the next free .damaged name, once, with one line.
+TEST_F(StateFile, ADamagedTextIsKeptOnceBeforeTheFirstSaveOverIt) {
+    std::string damaged = StateText(4);
+    damaged[12] ^= 1;
+    damaged += "\xff\x01 and whatever else the disk gave back";
+    ASSERT_TRUE(I_WriteFileAtomic(path + ".damaged", "an earlier unreadable save"));
+    ASSERT_TRUE(I_WriteFileAtomic(path, damaged));
+    ASSERT_EQ(I_LoadStateFile(path), damaged);
+    I_KeepLoadedStateAside();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(5)));
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(6)));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Driftmoor: the saved state " + path + " fails its checks; kept as " + path +
+                        ".damaged.2 before saving over it\n");
+    EXPECT_TRUE(ReadAll(path + ".damaged.2") == damaged) << "the damaged text, byte for byte";
+    EXPECT_EQ(ReadAll(path + ".damaged"), "an earlier unreadable save");
+    EXPECT_FALSE(Exists(path + ".damaged.3")) << "kept once, not at every save";
+    EXPECT_EQ(I_LoadStateFile(path), StateText(6));
+
+    // A sound text, or none at all, is saved over without a copy.
+    for (bool stored : {true, false}) {
+        if (!stored) {
+            ASSERT_EQ(unlink(path.c_str()), 0);
+        }
+        EXPECT_EQ(I_LoadStateFile(path), stored ? StateText(6) : "");
+        if (!stored) I_KeepLoadedStateAside();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(I_SaveStateFile(path, StateText(7)));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(Exists(path + ".damaged.3"));
+    }
+}
+
+TEST_F(StateFile, ADamagedTextThatCannotBeKeptIsNotSavedOver) {
+    const std::string damaged = "VELK_v1.0|a text of another version|";
+    ASSERT_TRUE(I_WriteFileAtomic(path, damaged));
+    for (int n = 1; n <= 100; n++)
+        ASSERT_TRUE(I_WriteFileAtomic(path + ".damaged" + (n > 1 ? "." + std::to_string(n) : ""), "taken"));
+    I_LoadStateFile(path);
+    I_KeepLoadedStateAside();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(I_SaveStateFile(path, StateText(1)));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Driftmoor: the saved state " + path +
+                        " fails its checks and cannot be kept aside (no free name); not saving over it\n");
+    EXPECT_EQ(ReadAll(path), damaged);
+}
+
+// Another program holds the save folder's lock for good: the save waits a moment, then goes
+// through a temp file of its own and replaces the file whole, saying so in one line.
+TEST_F(StateFile, ALockHeldByAnotherProgramHoldsNoSaveUp) {
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
+    int held = open((dir + "/driftmoor").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen((dir + "/err.txt").c_str(), "w", stderr)) _exit(90);
+        alarm(120);   // only a safety net: a save waiting for the lock for good ends here
+        if (!I_SaveStateFile(path, StateText(2))) Quit(1);
+        Quit(I_LoadStateFile(path) == StateText(2) ? 0 : 2);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(held);
+    std::string said = ReadAll(dir + "/err.txt");
+    ASSERT_TRUE(WIFEXITED(status)) << "the save never returned";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    EXPECT_EQ(said, "Driftmoor: another program holds the lock of " + dir + "/driftmoor; saving without it\n");
+    EXPECT_EQ(Entries(dir + "/driftmoor"), std::vector<std::string>{"state.txt"}) << "no temp file left";
+}
+
 TEST_F(StateFile, AFailedSaveKeepsTheOldOneAndSaysSoInOneLine) {
     ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
     ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    const std::string first = dir + "/first/state.txt";   // a first save, with none before it
+    ASSERT_TRUE(I_WriteFileAtomic(first + ".tmp/x", ""));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(I_SaveStateFile(path, StateText(2)));
     EXPECT_FALSE(I_SaveStateFile("", StateText(2)));
+    EXPECT_FALSE(I_SaveStateFile(first, StateText(2)));
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Lines(said), 2) << said;
-    EXPECT_NE(said.find("could not save to " + path + " (Is a directory); the previous save is kept"),
+    EXPECT_EQ(Lines(said), 3) << said;
+    EXPECT_NE(said.find("could not save to " + path + " (Is a directory); the previous save is kept\n"),
               std::string::npos) << said;
     EXPECT_NE(said.find("no home folder"), std::string::npos) << said;
+    EXPECT_NE(said.find("could not save to " + first + " (Is a directory)\n"), std::string::npos) << said;
     EXPECT_EQ(I_LoadStateFile(path), StateText(1));
 }
 

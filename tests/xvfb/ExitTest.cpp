@@ -76,10 +76,11 @@ protected:
 
 }  // namespace
 
-// SIGTERM, SIGINT and a window destroyed by another client (which once left a thread joinable
-// and aborted): each ends the game with status 0, its threads joined and no sanitizer report.
+// SIGTERM, SIGINT, SIGHUP (the terminal that started it closed) and a window destroyed by
+// another client (which once left a thread joinable and aborted): each ends the game with
+// status 0, its threads joined and no sanitizer report.
 TEST_F(Exit, EachWayOfEndingItFromOutsideExitsWithZero) {
-    const char* ways[] = {"SIGTERM", "SIGINT", "windowclose"};
+    const char* ways[] = {"SIGTERM", "SIGINT", "SIGHUP", "windowclose"};
     for (const std::string way : ways) {
         Start(true);
         std::string window = WaitForWindow();
@@ -89,6 +90,8 @@ TEST_F(Exit, EachWayOfEndingItFromOutsideExitsWithZero) {
             kill(pid, SIGTERM);
         } else if (way == "SIGINT") {
             kill(pid, SIGINT);
+        } else if (way == "SIGHUP") {
+            kill(pid, SIGHUP);
         } else {
             ASSERT_EQ(std::system(("xdotool windowclose " + window).c_str()), 0);
         }

@@ -6,24 +6,9 @@
 // grade, the name and the volume, and a second start offers level 2. Each screen is kept in
 // the build folder as e2e-NN-name.png. Waits watch the screen or the save file, not the clock,
 // except for the jumps, which are timed from the save that the level build writes.
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <thread>
-#include "XvfbSupport.h"
+#include "Player.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-using Shot = WindowShot;
 
 // The steady clock's time at a moment given as a file time (real time in nanoseconds).
 Clock::time_point Steady(long long realNs) {
@@ -33,145 +18,11 @@ Clock::time_point Steady(long long realNs) {
     return Clock::now() - std::chrono::nanoseconds(ago);
 }
 
-bool White(const Rgb& p) { return p.r > 230 && p.g > 230 && p.b > 230; }
-bool Is(const Rgb& p, Rgb want) { return Near(p, want, 4); }
-
-// The player's side of the game: its window, keys and screenshots, and its save file.
-class Player {
-public:
-    std::string window, home, out;
-    pid_t pid = -1;
-
-    std::string StatePath() const { return home + "/driftmoor/state.txt"; }
-
-    void Start() {
-        pid = fork();
-        if (pid == 0) {
-            if (!freopen((home + "/err.txt").c_str(), "w", stderr)) _exit(97);
-            setenv("XDG_DATA_HOME", home.c_str(), 1);
-            unsetenv("DRIFTMOOR_SCORE_SERVER");   // offline
-            execl(DRIFTMOOR_EXE, DRIFTMOOR_EXE, (char*)nullptr);
-            _exit(98);
-        }
-        ASSERT_GT(pid, 0);
-        window = Shell("timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1");
-        window = window.substr(0, window.find('\n'));
-        ASSERT_FALSE(window.empty()) << "no window appeared";
-    }
-
-    void Down(const std::string& key) { Shell("xdotool keydown --window " + window + " " + key); }
-    void Up(const std::string& key) { Shell("xdotool keyup --window " + window + " " + key); }
-    // A key held for a few updates and let go, so the game sees one press.
-    void Press(const std::string& key, int times = 1) {
-        for (int i = 0; i < times; i++) {
-            Down(key);
-            Sleep(100);
-            Up(key);
-            Sleep(100);
-        }
-    }
-
-    Shot Screenshot(const std::string& name) {
-        const std::string path = out + "/e2e-" + name + ".png";
-        Shot s = ShootWindow(window, path);
-        if (s.rgb.empty()) {
-            s.w = s.h = 1;
-            s.rgb.assign(3, 0);
-        }
-        return s;
-    }
-
-    // Screenshots until the screen shows what `ready` looks for; the last one is kept.
-    bool WaitFor(const std::string& name, const std::function<bool(const Shot&)>& ready, double seconds = 10) {
-        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < until) {
-            if (ready(Screenshot(name))) return true;
-            Sleep(100);
-        }
-        return false;
-    }
-
-    // The save file's modification time in nanoseconds, 0 while there is none.
-    long long Saved() const {
-        struct stat info {};
-        if (stat(StatePath().c_str(), &info) != 0) return 0;
-        return (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
-    }
-    // Waits for a save after `before`; returns its time, 0 if none came.
-    long long NextSave(long long before, double seconds = 10) const {
-        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < until) {
-            long long now = Saved();
-            if (now != before) return now;
-            Sleep(1);
-        }
-        return 0;
-    }
-
-    // The fields of the saved state: 0 the version, 1..201 the settings slots, 203..215 the
-    // name codes, and score n at 222 + n + n / 32 (a checksum closes every 32).
-    std::vector<std::string> Fields() const {
-        std::ifstream in(StatePath());
-        std::vector<std::string> fields;
-        std::string field;
-        while (std::getline(in, field, '|')) fields.push_back(field);
-        return fields;
-    }
-    int Setting(int slot) const { return Field(1 + slot); }
-    int Grade(int level) const { return Field(222 + level + level / 32); }
-    std::string Name() const {
-        std::string name;
-        for (int i = 0; i < 13; i++) {
-            int code = Field(203 + i);
-            if (code > 0) name += (char)(code + 32);
-            else name += ' ';
-        }
-        return name.substr(0, name.find_last_not_of(' ') + 1);
-    }
-
-    int WaitForExit(double seconds) {
-        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < until) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -500;
-            }
-            Sleep(20);
-        }
-        return -1000;
-    }
-    void Kill() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-    std::string Errors() const {
-        std::ifstream err(home + "/err.txt");
-        std::stringstream text;
-        text << err.rdbuf();
-        return text.str();
-    }
-
-private:
-    int Field(int n) const {
-        std::vector<std::string> f = Fields();
-        return n < (int)f.size() ? std::atoi(f[n].c_str()) : -1;
-    }
-};
-
-// Screens told apart by a few pixels of the 640 x 480 window.
-bool Loading(const Shot& s) { return Is(s.At(4, 4), {180, 160, 120}); }
-bool Curtained(const Shot& s) { return Is(s.At(4, 4), {111, 23, 34}); }
-bool MainList(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {90, 55, 32}); }
-bool WorldPage(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {50, 120, 255}); }
 bool NameEntry(const Shot& s) {
     // The cursor's green box at the first letter, under the white title.
     int green = s.Count(150, 215, 180, 245, [](const Rgb& p) { return p.g > 140 && p.g > p.r + 40 && p.g > p.b + 40; });
     return !Curtained(s) && green > 150 && s.Count(150, 115, 490, 160, White) > 500;
 }
-bool Playing(const Shot& s) { return Is(s.At(4, 4), {50, 120, 255}); }
 bool Paused(const Shot& s) {
     for (auto [x, y] : {std::pair{4, 4}, {150, 10}, {150, 470}, {320, 470}})
         if (!Is(s.At(x, y), {0, 0, 0})) return false;
@@ -188,18 +39,7 @@ bool Credits(const Shot& s) { return !Curtained(s) && s.Count(560, 0, 640, 40, W
 // updates and stays down for 30. Every jump may come 8 updates early or late.
 constexpr int JUMPS[3] = {149, 215, 278};
 
-class NewPlayer : public ::testing::Test {
-protected:
-    Player player;
-    void SetUp() override {
-        player.home = MakeScratchFolder();
-        player.out = DRIFTMOOR_DATA "/..";
-    }
-    void TearDown() override {
-        player.Kill();
-        RemoveFolder(player.home);
-    }
-};
+class NewPlayer : public PlayerTest {};
 
 }  // namespace
 
