@@ -1,8 +1,9 @@
 // Load over any stored text: no crash, no sanitizer report, and whatever it rebuilds comes
 // back unchanged through a Save and a Load (but the game-number stamp, which Save writes, and
 // the screenshot slot, which Load clears). Then the game starts on that text and runs a few
-// hundred updates and renders through the menu, the options, the world page and play, on the
-// desktop and as a console, so no value Load lets in can make a later update or render fault.
+// hundred updates and renders through the menu, the options, the credits, the world page and
+// play, on the desktop and as a console, so no value Load lets in can make a later update or
+// render fault.
 // Every input starts from the program's start, so a finding replays on its own.
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +64,9 @@ void Run() {
     for (int key : {F1, F2, F1}) Hold(key, 1);
     HL_Step(1);
     Options();
+    VELK_OptCred = 2;   // the credits, with the play count
+    HL_Step(5);
+    VELK_OptCred = 0;
 
     VELK_MenuPos[0] = 2;   // the world page
     HL_Step(20);
