@@ -49,6 +49,8 @@ void SkipIcon(MyGame& g) {
 // A touch at the bottom centre swaps the walk and jump sides, once per touch and not while
 // the buttons still slide to their new places.
 void SideSwap(MyGame& g) {
+    // Any stored value but 1 is the normal layout; kept as 0 so the swap cannot overflow.
+    if (SwapZones() != 1) SwapZones() = 0;
     const int touched = MouseIn_Radius((float)(jscrw / 2), (float)jscrh, 64);
     if (touched == 0) mdis[10] = 0;
     if (touched == 1 && g.Swoop == 0 && mdis[10] == 0) {

@@ -33,7 +33,9 @@ int MyGame::OnCreate() {
     VELK_Loader = 1;
     VELK_GameMode = 0;
     Load();
-    VolumeSet = (float)VELK_Set[0];
+    // The music volume as the library clamps it: a stored value may be anything, and the
+    // volume is written back from here on every update.
+    VolumeSet = (float)(VELK_Set[0] < 0 ? 0 : (VELK_Set[0] > 10 ? 10 : VELK_Set[0]));
     if (VELK_Set[3] > 0) {
         // A damaged or foreign save may hold any number: past the last level is as far as it goes.
         VELK_MenuPos[6] = VELK_Set[3] > MaxLevs + 1 ? MaxLevs + 1 : VELK_Set[3];

@@ -83,9 +83,23 @@ bool I_DecodeImageBytes(const std::string& bytes, int frameW, int frameH, int fr
               Size(limitW, limitH) + " this display can show";
         return false;
     }
+    // Whatever the display could take: the largest picture of the game is 1024 x 1024, and a
+    // small file must not make the decoder ask for gigabytes.
+    if ((uint64_t)headerW * headerH > (uint64_t)I_MaxImagePixels) {
+        why = "the picture is " + std::to_string(headerW) + " x " + std::to_string(headerH) + ", more than the " +
+              std::to_string(I_MaxImagePixels) + " pixels (4096 x 4096) a picture may have";
+        return false;
+    }
     int w = (int)headerW, h = (int)headerH, comp = 0;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int len = (int)bytes.size();
+    // The decoder sizes its buffer from its own reading of the header: it must be the size
+    // checked above.
+    int infoW = 0, infoH = 0;
+    if (!stbi_info_from_memory(data, len, &infoW, &infoH, &comp) || infoW != w || infoH != h) {
+        why = "damaged PNG header";
+        return false;
+    }
     int across = w / frameW;
     int rows = h / frameH;
     if (across <= 0 || (long long)across * rows < frames) {

@@ -63,6 +63,8 @@ void I_ForgetAssetReports();                                              // tes
 // taller than the limit is refused; the GL backend sets its limit once the context exists
 // (the largest texture it can make), the headless backend keeps the fixed cap.
 constexpr int I_HeadlessImageSide = 8192;
+// Nor may any picture hold more pixels than this, whatever the display allows.
+constexpr long long I_MaxImagePixels = 4096ll * 4096;
 void I_SetImageLimit(int maxWidth, int maxHeight);
 // Decodes a PNG into an Image and cuts it into frames; false when unreadable, too large, not
 // a PNG or when the frames would not fit the picture. The file's failure is reported.
@@ -70,7 +72,8 @@ bool I_DecodeImage(const std::string& path, int frameW, int frameH, int frames, 
 bool I_DecodeImageBytes(const std::string& bytes, int frameW, int frameH, int frames, int flags, Image& out,
                         std::string& why);
 // Decodes a PCM WAV (8 or 16 bit, mono or stereo) into a Sound; false when unreadable, and
-// the file's failure is reported.
+// the file's failure is reported. A file cut inside its sound data keeps what arrived, and
+// the cut is reported too (the bytes version says so in why, which is empty otherwise).
 bool I_DecodeSound(const std::string& path, Sound& out);
 bool I_DecodeSoundBytes(const std::string& bytes, Sound& out, std::string& why);
 
@@ -81,7 +84,7 @@ Tune* I_OpenTune(std::string bytes, std::string& why);
 int I_TuneChannels(const Tune* tune);     // 1 or 2 (further channels are dropped)
 int I_TuneRate(const Tune* tune);
 // Up to `frames` frames of interleaved 16-bit PCM; 0 at the end of the tune, -1 (with the
-// reason) when the stream is damaged beyond this point.
+// reason) when the stream is damaged beyond this point or the file is cut off there.
 int I_ReadTune(Tune* tune, int16_t* pcm, int frames, std::string& why);
 bool I_RewindTune(Tune* tune);
 void I_CloseTune(Tune* tune);

@@ -1,6 +1,7 @@
 // Ogg Vorbis tunes through libvorbisfile, the reference decoder, reading from the file's
 // bytes in memory (the fuzzer feeds the same path). A stream that fails to open or breaks
-// while playing is refused with a reason; nothing here aborts or leaks on damaged input.
+// while playing is refused with a reason, and so is the end of a cut file once what it has
+// has played; nothing here aborts or leaks on damaged input.
 #include <vorbis/vorbisfile.h>
 #include <cstring>
 #include "Internal.h"
@@ -12,6 +13,7 @@ struct Tune {
     int channels = 1, rate = 0;
     int16_t wide[4096];               // one read of the decoder, in the stream's own channels
     int have = 1, next = 0, left = 0; // its channels, the next frame to hand out, frames left
+    bool cut = false;                 // the file ends inside a page or before its last page
 };
 
 namespace {
@@ -36,6 +38,27 @@ int SeekBytes(void* source, ogg_int64_t offset, int whence) {
 }
 
 long TellBytes(void* source) { return (long)static_cast<Tune*>(source)->at; }
+
+// A whole file ends with a complete page that closes its stream; a cut one ends inside a page
+// or with a page after which more was to come. The decoder itself just stops at either.
+bool EndsCut(const std::string& bytes) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* into = ogg_sync_buffer(&sync, (long)bytes.size());
+    bool cut = true;
+    if (into) {
+        std::memcpy(into, bytes.data(), bytes.size());
+        ogg_sync_wrote(&sync, (long)bytes.size());
+        ogg_page page;
+        bool closed = false;
+        for (long got; (got = ogg_sync_pageseek(&sync, &page)) != 0;) {
+            if (got > 0) closed = ogg_page_eos(&page) != 0;
+        }
+        cut = !closed || sync.fill > sync.returned;
+    }
+    ogg_sync_clear(&sync);
+    return cut;
+}
 
 const char* OpenError(int code) {
     switch (code) {
@@ -68,6 +91,7 @@ Tune* I_OpenTune(std::string bytes, std::string& why) {
     }
     t->channels = info->channels >= 2 ? 2 : 1;
     t->rate = (int)info->rate;
+    t->cut = EndsCut(t->bytes);
     return t;
 }
 
@@ -82,6 +106,10 @@ int I_ReadTune(Tune* tune, int16_t* pcm, int frames, std::string& why) {
         if (got == OV_HOLE) continue;   // a gap in the data: the decoder goes on after it
         if (got < 0) {
             why = "damaged Ogg Vorbis data";
+            return -1;
+        }
+        if (got == 0 && tune->cut) {
+            why = "damaged Ogg Vorbis tune (cut off before its end)";
             return -1;
         }
         if (got == 0) return 0;

@@ -154,13 +154,25 @@ std::string String::ToUtf8() const {
     const char16_t* d = Data();
     for (int i = 0; i < len; i++) {
         unsigned c = d[i];
+        // A high surrogate followed by a low one is one character beyond U+FFFF; either half
+        // alone is no character at all and becomes U+FFFD.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < len && d[i + 1] >= 0xDC00 && d[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (d[++i] - 0xDC00u);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
         if (c < 0x80) {
             out += (char)c;
         } else if (c < 0x800) {
             out += (char)(0xC0 | (c >> 6));
             out += (char)(0x80 | (c & 0x3F));
-        } else {
+        } else if (c < 0x10000) {
             out += (char)(0xE0 | (c >> 12));
+            out += (char)(0x80 | ((c >> 6) & 0x3F));
+            out += (char)(0x80 | (c & 0x3F));
+        } else {
+            out += (char)(0xF0 | (c >> 18));
+            out += (char)(0x80 | ((c >> 12) & 0x3F));
             out += (char)(0x80 | ((c >> 6) & 0x3F));
             out += (char)(0x80 | (c & 0x3F));
         }

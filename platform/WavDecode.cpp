@@ -12,6 +12,7 @@ static uint32_t Le32(const std::string& b, size_t at) {
 }
 
 bool I_DecodeSoundBytes(const std::string& b, Sound& out, std::string& why) {
+    why.clear();
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
         why = "not a WAV sound";
         return false;
@@ -33,7 +34,11 @@ bool I_DecodeSoundBytes(const std::string& b, Sound& out, std::string& why) {
             haveFmt = true;
         } else if (b.compare(at, 4, "data") == 0) {
             dataAt = body;
-            dataSize = size < avail ? size : avail;   // a cut-off file keeps what it has
+            dataSize = size < avail ? size : avail;   // a cut-off file keeps what it has, and says so
+            if (size > avail) {
+                why = "damaged WAV (cut off: " + std::to_string(avail) + " of its " + std::to_string(size) +
+                      " bytes of sound are there, and only they play)";
+            }
             haveData = true;
         }
         if (size >= avail) break;
@@ -68,6 +73,6 @@ bool I_DecodeSoundBytes(const std::string& b, Sound& out, std::string& why) {
 bool I_DecodeSound(const std::string& path, Sound& out) {
     std::string bytes, why;
     bool ok = I_ReadAsset(path, bytes, why) && I_DecodeSoundBytes(bytes, out, why);
-    if (!ok) I_ReportAsset(path, why);
+    if (!ok || !why.empty()) I_ReportAsset(path, why);
     return ok;
 }

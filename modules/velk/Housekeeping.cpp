@@ -13,7 +13,15 @@ static void CountUpdates() {
     }
 }
 
+static int Clamp01(int v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
 static void HotKeys() {
+    // The two switches and their stored slots may hold anything from a saved text; as
+    // switches they are 0 or 1, so F1 and F2 flip them without overflowing.
+    VELK_DebugMode = Clamp01(VELK_DebugMode);
+    VELK_Set[22] = Clamp01(VELK_Set[22]);
+    VELK_ScreenshotMode = Clamp01(VELK_ScreenshotMode);
+    VELK_Set[23] = Clamp01(VELK_Set[23]);
     if (KeyHit(KEY_F1)) {
         VELK_DebugMode = 1 - VELK_DebugMode;
         VELK_Set[22] = VELK_DebugMode;

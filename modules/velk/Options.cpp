@@ -197,6 +197,9 @@ int Option(int fy, int fset, int foption, int ficon, const String& ftxt, int flo
     Text(dx + 4, (float)(fy - 44), ftxt, 0, 1, 0, 0);
     SetSize(1, SAME_SIZE);
 
+    // A stored value may be anything: brought to one step beyond the range, the flip and the
+    // steps below give what they give at the range's edge and cannot overflow.
+    if (selected) value = value < flow - 1 ? flow - 1 : (value > fhigh + 1 ? fhigh + 1 : value);
     if (flow == 0 && fhigh == 1) Switch(fy, value, selected, ver);
     if (flow == 0 && fhigh == 10) Slider(fy, value, selected);
 

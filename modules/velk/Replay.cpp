@@ -91,6 +91,9 @@ int RenderWorld(int fixwidth) {
     }
     DrawRect(-128, -128, (float)(DeviceWidth() + 256), (float)(DeviceHeight() + 256));
 
+    // A stored overscan may be anything: beyond its 0 .. 10 steps the picture would shrink to
+    // nothing, turn over or overflow.
+    VELK_Set[21] = VELK_Set[21] < 0 ? 0 : (VELK_Set[21] > 10 ? 10 : VELK_Set[21]);
     int v = VELK_Set[21];
     float o = (float)v / 101.0f;
     float shrink = VELK_Scale * (1 - 2 * o);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include "Headless.h"
 #include "MyGame.h"
+#include "SoundFixture.h"
 
 namespace {
 
@@ -57,6 +58,31 @@ TEST_F(AssetFailure, PictureClaimingTwentyThousandSquareIsRefusedFromItsHeader) 
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "Driftmoor: cannot load " + folder + "/huge.png: the picture is 20000 x 20000, larger than the "
                    "8192 x 8192 this display can show\n");
+}
+
+// A picture the display could take but holding more than 4096 x 4096 pixels: 16000 x 16000
+// would decode to 1 GB from a 249 KB file. The header refuses it on a display as large as
+// Mesa's (16384) and on the headless one (8192).
+TEST_F(AssetFailure, PictureBeyondThePixelBudgetIsRefusedFromItsHeader) {
+    struct Case {
+        int side, w, h;
+    } cases[] = {{16384, 16000, 16000}, {I_HeadlessImageSide, 8000, 8000}, {I_HeadlessImageSide, 4097, 4096},
+                 {I_HeadlessImageSide, 8192, 2049}};
+    for (const Case& c : cases) {
+        std::string bytes = Corpus("picture/huge-header.png");
+        for (int k = 0; k < 4; k++) {
+            bytes[16 + k] = (char)(c.w >> (24 - 8 * k));
+            bytes[20 + k] = (char)(c.h >> (24 - 8 * k));
+        }
+        const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
+        Put(name, bytes);
+        I_SetImageLimit(c.side, c.side - 1);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadImage(name.c_str(), 64, 64, 1, 1), nullptr) << name;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "Driftmoor: cannot load " + folder + "/" + name + ": the picture is " + std::to_string(c.w) + " x " +
+                      std::to_string(c.h) + ", more than the 16777216 pixels (4096 x 4096) a picture may have\n");
+    }
 }
 
 TEST_F(AssetFailure, EachBadPictureIsNamedWithItsReason) {
@@ -162,6 +188,92 @@ TEST_F(AssetFailure, LoadingWithoutAssetsNamesEachMissingFileOnceAndReachesTheMe
         EXPECT_EQ(Count(err, "Driftmoor: cannot load " + folder + "/" + path + ": " + reason), 1) << path;
     }
     EXPECT_EQ(Count(err, "\n"), Count(err, "Driftmoor: cannot load "));
+}
+
+// A sound cut anywhere is named once; cut inside its data it keeps what arrived. The whole
+// file loads without a word.
+TEST_F(AssetFailure, ACutSoundIsNamedOnce) {
+    const std::string whole = fixture::Wav(1, 1, 22050, 16, std::string(400, '\x40'));   // 200 samples
+    ASSERT_EQ(whole.size(), 444u);
+    struct Case {
+        size_t size;
+        std::string reason;
+        size_t samplesKept;   // 0: refused
+    } cases[] = {
+        {30, "damaged WAV (no format chunk)", 0},
+        {40, "damaged WAV (no sound data)", 0},
+        {44, "the WAV holds no sound", 0},
+        {45, "the WAV holds no sound", 0},
+        {144, "damaged WAV (cut off: 100 of its 400 bytes of sound are there, and only they play)", 50},
+        {443, "damaged WAV (cut off: 399 of its 400 bytes of sound are there, and only they play)", 199},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "cut" + std::to_string(c.size) + ".wav";
+        Put(name, whole.substr(0, c.size));
+        ::testing::internal::CaptureStderr();
+        const Sound* first = LoadSound(name.c_str());
+        const Sound* again = LoadSound(name.c_str());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "Driftmoor: cannot load " + folder + "/" + name + ": " + c.reason + "\n");
+        for (const Sound* s : {first, again}) {
+            if (c.samplesKept == 0) {
+                EXPECT_EQ(s, nullptr) << name;
+            } else {
+                ASSERT_NE(s, nullptr) << name;
+                EXPECT_EQ(s->samples.size(), c.samplesKept) << name;
+            }
+        }
+    }
+    Put("whole.wav", whole);
+    ::testing::internal::CaptureStderr();
+    const Sound* s = LoadSound("whole.wav");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->samples.size(), 200u);
+}
+
+// A tune cut anywhere past its headers plays what it has, then ends with the reason (the
+// music thread names it once with that reason); cut inside its headers it does not open; the
+// whole tune ends without one.
+TEST(Tunes, ACutTuneEndsWithItsReason) {
+    const std::string whole = Bytes(std::string(DRIFTMOOR_DATA) + "/543/sfx/gracious.ogg");
+    std::vector<size_t> pages;
+    for (size_t at = whole.find("OggS"); at != std::string::npos; at = whole.find("OggS", at + 1)) pages.push_back(at);
+    ASSERT_GT(pages.size(), 6u);
+    const size_t lastPage = pages.back();
+    struct Case {
+        size_t size;
+        std::string openWhy, endWhy;
+    } cases[] = {
+        {30, "not an Ogg Vorbis tune", ""},
+        {pages[1] + 10, "not an Ogg Vorbis tune", ""},
+        {pages[4] + 100, "", "damaged Ogg Vorbis tune (cut off before its end)"},
+        {pages[5], "", "damaged Ogg Vorbis tune (cut off before its end)"},
+        {lastPage + 30, "", "damaged Ogg Vorbis tune (cut off before its end)"},
+        {lastPage, "", "damaged Ogg Vorbis tune (cut off before its end)"},
+        {whole.size() - 1, "", "damaged Ogg Vorbis tune (cut off before its end)"},
+        {whole.size(), "", ""},
+    };
+    static int16_t pcm[2 * 4096];
+    for (const Case& c : cases) {
+        std::string why;
+        Tune* tune = I_OpenTune(whole.substr(0, c.size), why);
+        EXPECT_EQ(why, c.openWhy) << c.size;
+        if (!c.openWhy.empty()) {
+            EXPECT_EQ(tune, nullptr) << c.size;
+            continue;
+        }
+        ASSERT_NE(tune, nullptr) << c.size;
+        int n = 0;
+        long frames = 0;
+        for (int reads = 0; reads < 100000 && (n = I_ReadTune(tune, pcm, 4096, why)) > 0; reads++) frames += n;
+        EXPECT_EQ(n, c.endWhy.empty() ? 0 : -1) << c.size;
+        EXPECT_EQ(why, c.endWhy) << c.size;
+        if (c.size > pages[5]) {
+            EXPECT_GT(frames, 0) << c.size;   // what it has still plays
+        }
+        I_CloseTune(tune);
+    }
 }
 
 TEST(Tunes, ACutTuneDecodesWhatItHasThenEnds) {

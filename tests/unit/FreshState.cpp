@@ -3,80 +3,18 @@
 // game object with its defaults and resets the headless backend before each test. So the
 // test binary passes when run whole in one process, as it does one test per process.
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <memory>
-#include <new>
-#include <vector>
-#include "Headless.h"
-#include "MyGame.h"
+#include "StartValues.h"
 
 namespace {
 
-class Kept {
-public:
-    virtual ~Kept() = default;
-    virtual void Restore() = 0;
-};
-
-template <class T>
-class KeptValue : public Kept {
-public:
-    explicit KeptValue(T& live) : live(live), start(live) {}
-    void Restore() override { live = start; }
-private:
-    T& live;
-    T start;
-};
-
-template <class T, size_t N>
-class KeptArray : public Kept {
-public:
-    explicit KeptArray(T (&live)[N]) : live(live), start(live, live + N) {}
-    void Restore() override { std::copy(start.begin(), start.end(), live); }
-private:
-    T (&live)[N];
-    std::vector<T> start;
-};
-
-template <class T>
-std::unique_ptr<Kept> Keep(T& live) { return std::make_unique<KeptValue<T>>(live); }
-template <class T, size_t N>
-std::unique_ptr<Kept> Keep(T (&live)[N]) { return std::make_unique<KeptArray<T, N>>(live); }
-
 class FreshState : public ::testing::EmptyTestEventListener {
-    std::vector<std::unique_ptr<Kept>> kept;
-
-    template <class... G>
-    void KeepAll(G&... globals) { (kept.push_back(Keep(globals)), ...); }
+    StartValues start;
 
     // Before any test has run, every global holds its initial value.
-    void OnTestProgramStart(const ::testing::UnitTest&) override {
-        KeepAll(VELK_GameNum, VELK_GameVersion, VELK_Keyword, VELK_Scramble, VELK_AllowName, VELK_Levels, HasQuit,
-                isConsole, VELK_AllowMouseControl, VELK_MixControls, VELK_HasBadges, VELK_HasLeaderboard);
-        KeepAll(VELK_Loader, VELK_GameMode, VELK_GameType, VELK_OptCred, VELK_Paused, VELK_EndofGame, VELK_EndReason,
-                VELK_MenuPos, VELK_DebugMode, VELK_ScreenshotMode, paused, VELK_Creds, VELK_Cred, VELK_CredTickA,
-                VELK_CredTickB);
-        KeepAll(VELK_DrawStyle, Sprtup, VELK_Draw, VELK_Buffer, Bufferup, VELK_Data, VELK_Img, VELK_ImgW, VELK_ImgH,
-                VELK_ImgD, VELK_Font, VELK_FontKern, overscan);
-        KeepAll(jscrw, jscrh, RealW, RealH, WRealW, WRealH, VELK_Scale, VELK_TargetSize, VELK_TallScreen,
-                VELK_Orientation, VELK_Fullscreen, scrx, scry, aimx, aimy, VELK_ScrollSpeedX, VELK_ScrollSpeedY,
-                VELK_ScrollX, VELK_ScrollY);
-        KeepAll(VELK_Control, kdis, mdis, Joy_Disable, KeyPadMouse, VELK_Touch, mdAll, mx, my, mPadcx, mPadcy, mPadx,
-                mPady, mwx, mwy, msx, msy);
-        KeepAll(VELK_Set, VELK_Score, VELK_Username, VELK_UserIDA, VELK_UserIDB, VELK_Seed, Seed);
-        KeepAll(grid, plr, obj, part, astar);
-        KeepAll(VELK_SFX, VELK_LChan, VELK_MusicPlaying, VELK_LastTune);
-        KeepAll(VELK_CanSend, VELK_ForceSend, VELK_WebQueue, VELK_WebReceived, VELK_OnlineBoard, VELK_OnScore,
-                VELK_OnName, VELK_LastRank, VELK_LastPlay);
-    }
+    void OnTestProgramStart(const ::testing::UnitTest&) override { start.Take(); }
 
     void OnTestStart(const ::testing::TestInfo&) override {
-        for (auto& k : kept) k->Restore();
-        if (TheGame) {
-            // Same object, so the backend's registration of it stays valid; every field at its default.
-            TheGame->~MyGame();
-            new (TheGame) MyGame();
-        }
+        start.Restore();
         I_SetDataFolder("");   // beside the executable again
         I_SetImageLimit(I_HeadlessImageSide, I_HeadlessImageSide);
         I_ForgetAssetReports();
