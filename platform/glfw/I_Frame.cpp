@@ -25,7 +25,10 @@ struct Record {
 Record records[2];
 int current = 0;              // the record being written
 int shown = -1;               // the record on screen, -1 when the screen's picture is not known
-bool stale = true;            // something besides the record changed the picture since the last swap
+// Swaps still to come before the record alone tells the picture: something besides it
+// changed the picture. Two, as a buffer takes a new window size only at a swap: the first
+// frame after a change may be drawn at the old size.
+int staleSwaps = 2;
 bool begun = false;           // the renderer has started this frame
 int playedTo = HeadWords;     // words of the record drawn so far
 bool drawnEarly = false;      // part of this frame was drawn before its end: not comparable
@@ -154,7 +157,7 @@ void I_DrawRecorded() {
 }
 
 bool I_FrameOnScreen() {
-    if (stale || drawnEarly || shown < 0) return false;
+    if (staleSwaps > 0 || drawnEarly || shown < 0) return false;
     const Record& now = records[current];
     const Record& then = records[shown];
     return now.used == then.used &&
@@ -168,7 +171,7 @@ void I_FrameSwapped() {
     // The drawn record is kept for comparison only when it stands alone: drawn whole at its
     // end and beginning with an opaque clear, not blended over the back buffer's old contents.
     bool comparable = !drawnEarly && I_GlCleared();
-    stale = false;
+    if (staleSwaps > 0) staleSwaps--;
     if (!comparable) {
         shown = -1;
         return;
@@ -177,7 +180,7 @@ void I_FrameSwapped() {
     current ^= 1;
 }
 
-void I_PictureChanged() { stale = true; }
+void I_PictureChanged() { staleSwaps = 2; }
 long I_FramesShown() { return framesShown; }
 
 int SkippedRenders() {
