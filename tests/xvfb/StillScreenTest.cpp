@@ -218,3 +218,67 @@ TEST(StillScreen, RestingMenuDrawsNothingAndEveryChangeShowsInTheNextFrame) {
     EXPECT_EQ(game.fullH, 1024);
     EXPECT_EQ(game.full.w, 1280);
 }
+
+namespace {
+
+// A frame of the platform's own drawing calls: an opaque clear (or one that lets the old
+// picture through), a red square and a line.
+void DrawFrame(float red = 200, float clearAlpha = 1) {
+    SetColor(0, 0, 0);
+    SetAlpha(clearAlpha);
+    DrawRect(-1, -1, (float)DeviceWidth() + 2, (float)DeviceHeight() + 2);
+    SetAlpha(1);
+    SetColor(red, 10, 10);
+    DrawRect(10, 10, 50, 50);
+    DrawLine(0, 100, 300, 120);
+}
+
+// Drawn, and the record taken as on screen, as the loop's swap leaves it.
+void Show(void (*draw)()) {
+    I_BeginRender();
+    draw();
+    I_EndRender();
+    I_FrameSwapped();
+}
+
+}  // namespace
+
+TEST(StillScreen, OnlyAnEqualRecordWithNothingElseChangedIsOnScreen) {
+    struct Case {
+        const char* name;
+        void (*before)();   // between the frame on screen and the next one
+        void (*draw)();
+        bool onScreen;
+    };
+    const Case cases[] = {
+        {"the same calls", [] {}, [] { DrawFrame(); }, true},
+        {"a colour that packs to the same bytes", [] {}, [] { DrawFrame(200.2f); }, true},
+        {"a colour one step brighter", [] {}, [] { DrawFrame(201); }, false},
+        {"the transform moved by a pixel", [] {}, [] {
+             Translate(1, 0);
+             DrawFrame();
+         }, false},
+        {"a texture made", [] {
+             const uint8_t white[4] = {255, 255, 255, 255};
+             I_PlainTexture(1, 1, white);
+         }, [] { DrawFrame(); }, false},
+        {"the window exposed or resized", [] { I_PictureChanged(); }, [] { DrawFrame(); }, false},
+        {"the back buffer swapped from elsewhere", [] { I_SwapAndPoll(); }, [] { DrawFrame(); }, false},
+    };
+    ASSERT_TRUE(I_OpenWindow(320, 240));
+    for (const Case& c : cases) {
+        for (int i = 0; i < 2; i++) Show([] { DrawFrame(); });
+        c.before();
+        I_BeginRender();
+        c.draw();
+        EXPECT_EQ(I_FrameOnScreen(), c.onScreen) << c.name;
+        I_EndRender();
+    }
+    // A clear below full alpha blends over the buffer's old contents: never taken as shown.
+    for (int i = 0; i < 3; i++) Show([] { DrawFrame(200, 0.5f); });
+    I_BeginRender();
+    DrawFrame(200, 0.5f);
+    EXPECT_FALSE(I_FrameOnScreen());
+    I_EndRender();
+    I_CloseWindow();
+}
