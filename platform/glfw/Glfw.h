@@ -13,7 +13,8 @@ struct GLFWwindow;
 int I_RunProgram(int argc, char** argv);
 // Runs the registered application until the window is closed (returns 0) or Error ends it.
 int I_RunLoop();
-// One render pass of the loop without the swap: reset, OnRender (when an app is registered), flush.
+// One render pass drawn whole, without the swap (tests): reset, OnRender (when an app is
+// registered), the record drawn.
 void I_RenderPass();
 
 // ---- Clock and exit (I_Clock.cpp) -----------------------------------------------------------
