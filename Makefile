@@ -26,6 +26,7 @@ bench:
 	cd build-bench && ./tests/bench_update
 	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/bench_render
 	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ../bench/startup/measure.sh ./driftmoor 3
+	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ../bench/rest/measure.sh ./driftmoor 10 3
 
 # Ten minutes of random play of the sanitizer build (SOAK_SECONDS, SOAK_SEED); not part of make test.
 soak:

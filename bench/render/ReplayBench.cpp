@@ -3,7 +3,7 @@
 // and beside it the reference: the same list drawn the plain way, whole frames from the sheets
 // as they are and 6 vertices a quad, as one draw call per texture run with every vertex
 // computed beforehand. Below 1, the ratio of the two is what the renderer gains over
-// perfect batching of plain geometry.
+// perfect batching of plain geometry. Last, what a render of a still picture costs instead.
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -126,10 +126,48 @@ void Replay4999AgainstReference(benchmark::State& state) {
     ReplayAgainstReference(state, reference);
 }
 
+// The loop's cost of a render whose picture is on screen already, against Replay4999: the full
+// list replayed into the frame record and compared with the record on screen, nothing drawn.
+void StillCheck4999(benchmark::State& state) {
+    if (!Ready()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (int i = 0; i < 2; i++) {   // as the loop's swaps leave it: this list on screen
+        DrawReplay();
+        I_FrameSwapped();
+    }
+    bool same = true;
+    for (auto _ : state) {
+        I_BeginRender();
+        RenderWorld(800);
+        same = I_FrameOnScreen() && same;
+    }
+    if (!same) state.SkipWithError("the list on screen did not compare equal");
+    state.counters["commands"] = (double)Bufferup;
+}
+
+// The comparison alone, of a full list's record with the record on screen.
+void StillCompare4999(benchmark::State& state) {
+    if (!Ready()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (int i = 0; i < 2; i++) {
+        DrawReplay();
+        I_FrameSwapped();
+    }
+    I_BeginRender();
+    RenderWorld(800);
+    for (auto _ : state) benchmark::DoNotOptimize(I_FrameOnScreen());
+}
+
 }  // namespace
 
 BENCHMARK(Replay4999)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(ReferenceOneCallPerTextureRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Replay4999AgainstReference)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(StillCheck4999)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(StillCompare4999)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The seam between updates and renders: Buffer hands an update's commands over, RenderWorld
 // scales the virtual screen to the device and replays them in call order.
+#include <algorithm>
 #include <cmath>
 #include "Velk.h"
 
@@ -65,7 +66,8 @@ int RenderWorld(int fixwidth) {
     }
     if (Bufferup > CMD_REPLAYMAX) Bufferup = CMD_REPLAYMAX;
 
-    VELK_Data[9] += 1;
+    // Renders really drawn: one the platform skipped (its picture on screen already) is taken back.
+    VELK_Data[9] = std::max(0.0f, VELK_Data[9] + 1.0f - (float)SkippedRenders());
     if (std::abs((float)Millisecs() - VELK_Data[7]) >= 1000) {
         VELK_Data[2] = VELK_Data[9];
         VELK_Data[9] = 0;

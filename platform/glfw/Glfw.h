@@ -1,5 +1,5 @@
-// Inside the GLFW backend only: how its files (entry and loop, window, renderer, textures,
-// input, clock, saved state, capture, X11 test support) reach each other, plus the few hooks
+// Inside the GLFW backend only: how its files (entry and loop, window, frame record, renderer,
+// textures, input, clock, saved state, capture, X11 test support) reach each other, plus the few hooks
 // that the tests and benchmarks of the real renderer use in place of the game's own loop.
 #pragma once
 #include <cstdint>
@@ -13,7 +13,8 @@ struct GLFWwindow;
 int I_RunProgram(int argc, char** argv);
 // Runs the registered application until the window is closed (returns 0) or Error ends it.
 int I_RunLoop();
-// One render pass of the loop without the swap: reset, OnRender (when an app is registered), flush.
+// One render pass drawn whole, without the swap (tests): reset, OnRender (when an app is
+// registered), the record drawn.
 void I_RenderPass();
 
 // ---- Clock and exit (I_Clock.cpp) -----------------------------------------------------------
@@ -36,12 +37,37 @@ bool I_WindowIconified();
 void I_WindowSize(int& w, int& h);   // in screen coordinates (cursor positions use them)
 void I_SwapAndPoll();            // shows the back buffer and takes in the window system's events
 
+// ---- Frame record (I_Frame.cpp) -------------------------------------------------------------
+// The drawing calls of a render are recorded, then drawn at its end, or not at all when the
+// picture is the one on screen already.
+void I_BeginRender();            // a new record; identity transform, white, alpha 1, blend 0
+void I_EndRender();              // draws the record (full-device viewport and scissor)
+void I_DrawRecorded();           // draws what is recorded so far, before drawing outside the record
+// True when the record equals the one last swapped to the screen and nothing else changed
+// the picture since: the loop then neither draws nor swaps.
+bool I_FrameOnScreen();
+void I_FrameSkipped();           // the render was not drawn (SkippedRenders tells the library)
+void I_FrameSwapped();           // the drawn record is on screen now
+// The picture may differ whatever is recorded: the window's size, mode, focus, exposure or
+// minimising, a texture made, the back buffer swapped from elsewhere.
+void I_PictureChanged();
+long I_FramesShown();            // frames drawn and swapped by the loop since the start
+
 // ---- Renderer (I_Render.cpp) --------------------------------------------------------------------
+constexpr int I_MaxPolyPoints = 32768;   // a polygon's 16-bit indices
 void I_InitRenderer();           // after the context exists: white texture, GL state
-void I_BeginRender();            // full-device viewport and scissor, identity transform, white, alpha 1, blend 0
-void I_EndRender();              // draws what is still batched
+void I_GlBegin();                // full-device viewport and scissor, identity transform, white, blend 0
+void I_GlStyle(uint32_t rgba, int blend);   // colour bytes r, g, b, a in memory order
+void I_GlMatrix(const float* m);            // ix, iy, jx, jy, tx, ty
+void I_GlImage(const Image* image, float x, float y, float rotation, float scaleX, float scaleY, int frame);
+void I_GlRect(float x, float y, float w, float h);
+void I_GlOval(float x, float y, float w, float h);
+void I_GlLine(float x1, float y1, float x2, float y2);
+void I_GlPoly(const float* xy, int points);   // 3 .. I_MaxPolyPoints points
+void I_GlEnd();                  // draws what is still batched
+bool I_GlCleared();              // the whole device was cleared opaque since I_GlBegin
 void I_FinishRender();           // waits until the GPU has drawn everything (benchmarks, read-back)
-int I_DrawCalls();               // draw calls (and clears) issued since the last I_BeginRender
+int I_DrawCalls();               // draw calls (and clears) issued since the renderer began the frame
 void I_FlushBatch();             // draws what is batched, before the texture binding changes
 void I_TextureBound(unsigned texture);   // the texture now bound, as the renderer must know it
 // The benchmarks' reference path: count vertices (x, y, u, v each, colour per vertex) drawn as

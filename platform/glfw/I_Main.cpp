@@ -1,8 +1,10 @@
 // Desktop backend: the program's entry and its loop. Each pass runs the updates that are due
 // on a fixed step (LoopPacer: at most 4, restarting the schedule when they fall further
-// behind), renders and swaps once if an update ran since the last frame, then sleeps until
-// the next update. Rendering follows the updates, never the display's refresh, so the camera
-// easing and the music fade keep their speed on any monitor; vsync only paces the swap.
+// behind), renders once if an update ran since the last frame, then sleeps until the next
+// update. Rendering follows the updates, never the display's refresh, so the camera easing and
+// the music fade keep their speed on any monitor; vsync only paces the swap. A render whose
+// picture is already on screen (I_FrameOnScreen) is neither drawn nor swapped: a still screen
+// costs the game its updates and a comparison, and the sleep paces the loop all the same.
 // Every way out (close button, a window destroyed from outside, SIGINT, SIGTERM, Error, F4)
 // stops and joins the audio and HTTP threads before the process ends.
 #include <GLFW/glfw3.h>
@@ -28,8 +30,15 @@ void RunUpdate(App* app) {
 
 void RenderAndSwap(GLFWwindow* window) {
     I_GuardX11();
-    I_RenderPass();
+    I_BeginRender();
+    if (App* app = I_TheApp()) app->OnRender();
+    if (I_FrameOnScreen()) {
+        I_FrameSkipped();
+        return;
+    }
+    I_EndRender();
     glfwSwapBuffers(window);
+    I_FrameSwapped();
 }
 
 bool Ending(GLFWwindow* window) { return glfwWindowShouldClose(window) || I_EndRequested(); }

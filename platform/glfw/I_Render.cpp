@@ -1,5 +1,5 @@
-// Desktop backend: the OpenGL 2.1 renderer. Drawing calls are transformed on the CPU and
-// appended, in call order, to one fixed vertex array (position, texture coordinate, colour
+// Desktop backend: the OpenGL 2.1 renderer, fed by the frame record (I_Frame.cpp). Drawing
+// calls are transformed on the CPU and appended, in call order, to one fixed vertex array (position, texture coordinate, colour
 // bytes) with a 16-bit index list: a quad is 4 vertices and 6 indices, an ellipse a fan of
 // triangles sharing its centre. The arrays are drawn only when the texture or the blend mode
 // changes, when they are full and at the end of a render. Shapes take their colour from a
@@ -33,22 +33,11 @@ int boundBlend = -1;
 int drawCalls = 0;
 int deviceW = 0, deviceH = 0;
 
-// Current drawing state.
+// Current drawing state, as the frame record plays it.
 float mat[6] = {1, 0, 0, 1, 0, 0};            // ix, iy, jx, jy, tx, ty
-float colR = 255, colG = 255, colB = 255, colA = 1;
 uint32_t colour = 0xffffffffu;
 int blendMode = 0;
-
-uint8_t ToByte(float v) {
-    if (!(v > 0)) return 0;           // also NaN
-    if (v >= 255) return 255;
-    return (uint8_t)(v + 0.5f);
-}
-
-void PackColour() {
-    colour = (uint32_t)ToByte(colR) | (uint32_t)ToByte(colG) << 8 | (uint32_t)ToByte(colB) << 16 |
-             (uint32_t)ToByte(colA * 255.0f) << 24;
-}
+bool cleared = false;                         // an opaque clear of the whole device since I_GlBegin
 
 void ApplyBlend(int mode) {
     if (mode == boundBlend) return;
@@ -165,6 +154,7 @@ void PutEllipse(float cx, float cy, float a, float b) {
 
 void I_InitRenderer() {
     I_ForgetTextures();
+    I_PictureChanged();   // a new context
     static const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -177,12 +167,13 @@ void I_InitRenderer() {
     vertexCount = indexCount = 0;
 }
 
-void I_BeginRender() {
+void I_GlBegin() {
     int w = DeviceWidth(), h = DeviceHeight();
     deviceW = w;
     deviceH = h;
     vertexCount = indexCount = 0;
     drawCalls = 0;
+    cleared = false;
     glViewport(0, 0, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, w, h);
@@ -204,19 +195,20 @@ void I_BeginRender() {
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     PointAtBatch();
-    SetMatrix(1, 0, 0, 1, 0, 0);
-    SetColor(255, 255, 255);
-    SetAlpha(1);
-    SetBlend(0);
+    static const float identity[6] = {1, 0, 0, 1, 0, 0};
+    I_GlMatrix(identity);
+    I_GlStyle(0xffffffffu, 0);
 }
 
-void I_EndRender() { Flush(); }
+void I_GlEnd() { Flush(); }
+bool I_GlCleared() { return cleared; }
 void I_FinishRender() { glFinish(); }
 int I_DrawCalls() { return drawCalls; }
 void I_FlushBatch() { Flush(); }
 void I_TextureBound(unsigned texture) { boundTexture = texture; }
 
 void I_DrawTriangles(unsigned texture, int blend, const float* xyuv, const uint32_t* rgba, int count) {
+    I_DrawRecorded();
     Flush();
     if (texture == 0) texture = whiteTexture;
     if (texture != boundTexture) {
@@ -232,35 +224,16 @@ void I_DrawTriangles(unsigned texture, int blend, const float* xyuv, const uint3
     PointAtBatch();
 }
 
-void SetColor(float r, float g, float b) {
-    colR = r;
-    colG = g;
-    colB = b;
-    PackColour();
+void I_GlStyle(uint32_t rgba, int blend) {
+    colour = rgba;
+    blendMode = blend;
 }
 
-void SetAlpha(float a) {
-    colA = a;
-    PackColour();
+void I_GlMatrix(const float* m) {
+    for (int i = 0; i < 6; i++) mat[i] = m[i];
 }
 
-void SetBlend(int mode) { blendMode = mode == 1 ? 1 : 0; }
-
-void SetMatrix(float ix, float iy, float jx, float jy, float tx, float ty) {
-    mat[0] = ix;
-    mat[1] = iy;
-    mat[2] = jx;
-    mat[3] = jy;
-    mat[4] = tx;
-    mat[5] = ty;
-}
-
-void Translate(float x, float y) {
-    mat[4] += mat[0] * x + mat[2] * y;
-    mat[5] += mat[1] * x + mat[3] * y;
-}
-
-void DrawImage(const Image* image, float x, float y, float rotation, float scaleX, float scaleY, int frame) {
+void I_GlImage(const Image* image, float x, float y, float rotation, float scaleX, float scaleY, int frame) {
     if (!image || frame < 0 || frame >= image->frames) return;
     const I_Atlas& atlas = UseTexture(image->texture);
     if ((size_t)frame >= atlas.frames.size()) return;
@@ -299,13 +272,14 @@ bool ClearsDevice(float x, float y, float w, float h) {
            std::fmax(y0, y1) >= (float)deviceH;
 }
 
-void DrawRect(float x, float y, float w, float h) {
+void I_GlRect(float x, float y, float w, float h) {
     if (ClearsDevice(x, y, w, h)) {
         vertexCount = indexCount = 0;
         glClearColor((float)(colour & 255) / 255.0f, (float)(colour >> 8 & 255) / 255.0f,
                      (float)(colour >> 16 & 255) / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         drawCalls++;
+        cleared = true;
         return;
     }
     Reserve(4, 6);
@@ -317,11 +291,11 @@ void DrawRect(float x, float y, float w, float h) {
     QuadAt(base);
 }
 
-void DrawOval(float x, float y, float w, float h) {
+void I_GlOval(float x, float y, float w, float h) {
     PutEllipse(x + w * 0.5f, y + h * 0.5f, w * 0.5f, h * 0.5f);
 }
 
-void DrawLine(float x1, float y1, float x2, float y2) {
+void I_GlLine(float x1, float y1, float x2, float y2) {
     // One device pixel wide, whatever the transform's scale.
     float ax = mat[0] * x1 + mat[2] * y1 + mat[4], ay = mat[1] * x1 + mat[3] * y1 + mat[5];
     float bx = mat[0] * x2 + mat[2] * y2 + mat[4], by = mat[1] * x2 + mat[3] * y2 + mat[5];
@@ -343,8 +317,7 @@ void DrawLine(float x1, float y1, float x2, float y2) {
     QuadAt(base);
 }
 
-void DrawPoly(const float* xy, int points) {
-    if (!xy || points < 3 || points > MaxVertices) return;
+void I_GlPoly(const float* xy, int points) {
     Reserve(points, 3 * (points - 2));
     int first = vertexCount;
     for (int i = 0; i < points; i++) PutShape(xy[2 * i], xy[2 * i + 1]);

@@ -97,6 +97,7 @@ void Bind(GLuint name) {
 }
 
 void NewTexture(GLuint& name) {
+    I_PictureChanged();
     glGenTextures(1, &name);
     Bind(name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

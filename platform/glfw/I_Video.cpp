@@ -1,5 +1,6 @@
 // Desktop backend: the one window, its OpenGL context, its size in framebuffer pixels, focus
-// and iconified state, the desktop mode and the switch between full screen and a window.
+// and iconified state, the desktop mode and the switch between full screen and a window. Each
+// change of these, and the window exposed or damaged, has the next frame drawn anew.
 #include <GLFW/glfw3.h>
 #include <GL/gl.h>
 #include <cstdio>
@@ -12,10 +13,26 @@ static int fbW = 0, fbH = 0;       // framebuffer pixels
 static int winW = 0, winH = 0;     // screen coordinates
 
 static void OnGlfwError(int code, const char* text) { std::fprintf(stderr, "Driftmoor: GLFW error %d: %s\n", code, text); }
-static void OnFocus(GLFWwindow*, int on) { focused = on == GLFW_TRUE; }
-static void OnIconify(GLFWwindow*, int on) { iconified = on == GLFW_TRUE; }
-static void OnFramebufferSize(GLFWwindow*, int w, int h) { fbW = w; fbH = h; }
-static void OnWindowSize(GLFWwindow*, int w, int h) { winW = w; winH = h; }
+static void OnFocus(GLFWwindow*, int on) {
+    focused = on == GLFW_TRUE;
+    I_PictureChanged();
+}
+static void OnIconify(GLFWwindow*, int on) {
+    iconified = on == GLFW_TRUE;
+    I_PictureChanged();
+}
+static void OnFramebufferSize(GLFWwindow*, int w, int h) {
+    fbW = w;
+    fbH = h;
+    I_PictureChanged();
+}
+static void OnWindowSize(GLFWwindow*, int w, int h) {
+    winW = w;
+    winH = h;
+    I_PictureChanged();
+}
+// Uncovered or damaged: what the window shows is no longer the last frame.
+static void OnRefresh(GLFWwindow*) { I_PictureChanged(); }
 
 // The monitor holding the centre of the window, else the primary one.
 static GLFWmonitor* WindowMonitor() {
@@ -71,6 +88,7 @@ bool I_OpenWindow(int width, int height) {
     glfwSetWindowIconifyCallback(window, OnIconify);
     glfwSetFramebufferSizeCallback(window, OnFramebufferSize);
     glfwSetWindowSizeCallback(window, OnWindowSize);
+    glfwSetWindowRefreshCallback(window, OnRefresh);
     glfwShowWindow(window);
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
@@ -100,6 +118,7 @@ GLFWwindow* I_Window() { return window; }
 void I_SwapAndPoll() {
     if (!window) return;
     glfwSwapBuffers(window);
+    I_PictureChanged();   // whatever the back buffer held is on screen now
     glfwPollEvents();
 }
 bool I_WindowFocused() { return focused; }
@@ -138,4 +157,5 @@ void SetDeviceWindow(int width, int height, int flags) {
     glfwSwapInterval(1);
     glfwGetFramebufferSize(window, &fbW, &fbH);
     glfwGetWindowSize(window, &winW, &winH);
+    I_PictureChanged();
 }
