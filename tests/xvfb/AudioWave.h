@@ -2,6 +2,7 @@
 // Vorbis encoder for tune fixtures, and a reader that finds where the mix holds sound.
 #pragma once
 #include <vorbis/vorbisenc.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -122,6 +123,20 @@ inline std::vector<Stretch> Sounds(const Mix& m, double minGap = 0.05, double th
     }
     if (in) out.push_back(Measure(m, start, lastActive));
     return out;
+}
+
+// Frames the device has written to its wave file so far (0 before its header is there).
+inline size_t Written(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? (std::streamoff)in.tellg() : 0;
+    if (size < 12) return 0;
+    std::string head(std::min<std::streamoff>(size, 256), '\0');
+    in.seekg(0);
+    in.read(&head[0], (std::streamsize)head.size());
+    for (size_t at = 12; at + 8 <= head.size(); at += 8 + Le(head, at + 4, 4)) {
+        if (head.compare(at, 4, "data") == 0) return (size_t)(size - (std::streamoff)(at + 8)) / 8;
+    }
+    return 0;
 }
 
 // Mono float samples as an Ogg Vorbis file, through libvorbisenc.
