@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -137,6 +138,27 @@ inline size_t Written(const std::string& path) {
         if (head.compare(at, 4, "data") == 0) return (size_t)(size - (std::streamoff)(at + 8)) / 8;
     }
     return 0;
+}
+
+// Waits (10 s at most, a safety net) until the device has written `frames`; false if it never did.
+inline bool WaitForFrames(const std::string& path, size_t frames) {
+    for (int i = 0; i < 10000 && Written(path) < frames; i++) usleep(1000);
+    return Written(path) >= frames;
+}
+
+// Waits (10 s at most) until the written mix holds, from frame `from` on, 10 ms of sound
+// (loud) or of silence; returns where that stretch starts, Never if it never came.
+constexpr size_t Never = (size_t)-1;
+inline size_t WaitForMix(const std::string& path, size_t from, bool loud) {
+    for (int i = 0; i < 2000; i++) {
+        const Mix m = Read(path);
+        for (size_t f = from; f + 441 <= m.left.size(); f += 147) {
+            const double rms = Measure(m, f, f + 441).rmsLeft + Measure(m, f, f + 441).rmsRight;
+            if (loud ? rms > 0.01 : rms < 0.002) return f;
+        }
+        usleep(5000);
+    }
+    return Never;
 }
 
 // Mono float samples as an Ogg Vorbis file, through libvorbisenc.

@@ -90,19 +90,6 @@ void CloseAndBuild(MyGame& g, MixTime& clock, int level) {
     g.GetLev();
 }
 
-// The first frame from `from` on where the written mix holds 10 ms of silence, once it does.
-size_t QuietFrom(const std::string& path, size_t from) {
-    const auto until = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < until) {
-        const wave::Mix mix = wave::Read(path);
-        for (size_t f = from; f + 441 <= mix.left.size(); f += 147) {
-            if (wave::Measure(mix, f, f + 441).rmsLeft < 0.002) return f;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST(StageAudio, WorldTunesChangeAsTheCurtainsOpenAndTheEndScreenStopsThem) {
@@ -155,8 +142,8 @@ TEST(StageAudio, WorldTunesChangeAsTheCurtainsOpenAndTheEndScreenStopsThem) {
         end.resize(frame + 1, 0);
         end[frame] = clock.Tick(-1);
         if (frame == 60) {
-            quiet = QuietFrom(out, end[60]);
-            ASSERT_GT(quiet, 0u) << "the music went on after the end screen stopped it";
+            quiet = wave::WaitForMix(out, end[60], false);
+            ASSERT_NE(quiet, wave::Never) << "the music went on after the end screen stopped it";
             clock.Restart();
         }
     }
