@@ -97,14 +97,14 @@ TEST(PlayLevelEnd, AWonLevelFromTheGoalToTheNextLevel) {
     EXPECT_EQ(aimx, plr[1] - 108) << "the camera follows the new start";
 }
 
-// Level 4 with no try left, hit by a wheel while walk and jump are held and the skip icon
+// Level 4 with two tries below none, hit by a wheel while walk and jump are held and the skip icon
 // tapped: the Tuvet neither walks nor jumps, spins 6 degrees per update with the closing
 // curtains, the tap is ignored, LastGot stays 0; the curtains close while the timer is above
 // 60 and open from 60 on, with no hold after a lost try.
 TEST(PlayLevelEnd, AHitFromTheThrowToTheRebuild) {
     MyGame& g = Start(4);
     AtGoal(-600);
-    g.TuvetLeft = 0;   // the skip icon shows
+    g.TuvetLeft = -2;   // the skip icon shows
     WheelAt(plr[1]);
     Hold(false, false);
     HL_Step(1);
@@ -130,7 +130,7 @@ TEST(PlayLevelEnd, AHitFromTheThrowToTheRebuild) {
     EXPECT_EQ(Plays(99), 0) << "no skip sound";
     EXPECT_EQ(plr[16], 0.0f) << "shut";
     HL_Step(1);   // timer 65: the same level again, one try less
-    EXPECT_EQ(g.TuvetLeft, -1);
+    EXPECT_EQ(g.TuvetLeft, -3);
     EXPECT_EQ(g.LevIDT, 4);
     EXPECT_EQ(g.CurtainTrigger, 0);
     HL_Step(4);
