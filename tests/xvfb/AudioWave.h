@@ -3,6 +3,7 @@
 #pragma once
 #include <vorbis/vorbisenc.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -126,23 +127,32 @@ inline std::vector<Stretch> Sounds(const Mix& m, double minGap = 0.05, double th
     return out;
 }
 
-// Frames the device has written to its wave file so far (0 before its header is there).
-inline size_t Written(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? (std::streamoff)in.tellg() : 0;
+// Where the frames of a wave file begin (0 before its header is there), and its size.
+inline size_t DataStart(std::ifstream& in, std::streamoff& size) {
+    in.seekg(0, std::ios::end);
+    size = in ? (std::streamoff)in.tellg() : 0;
     if (size < 12) return 0;
     std::string head(std::min<std::streamoff>(size, 256), '\0');
     in.seekg(0);
     in.read(&head[0], (std::streamsize)head.size());
     for (size_t at = 12; at + 8 <= head.size(); at += 8 + Le(head, at + 4, 4)) {
-        if (head.compare(at, 4, "data") == 0) return (size_t)(size - (std::streamoff)(at + 8)) / 8;
+        if (head.compare(at, 4, "data") == 0) return at + 8;
     }
     return 0;
 }
 
+// Frames the device has written to its wave file so far.
+inline size_t Written(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::streamoff size = 0;
+    const size_t start = DataStart(in, size);
+    return start == 0 ? 0 : (size_t)(size - (std::streamoff)start) / 8;
+}
+
 // Waits (10 s at most, a safety net) until the device has written `frames`; false if it never did.
 inline bool WaitForFrames(const std::string& path, size_t frames) {
-    for (int i = 0; i < 10000 && Written(path) < frames; i++) usleep(1000);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Written(path) < frames && std::chrono::steady_clock::now() < until) usleep(1000);
     return Written(path) >= frames;
 }
 
@@ -150,14 +160,27 @@ inline bool WaitForFrames(const std::string& path, size_t frames) {
 // (loud) or of silence; returns where that stretch starts, Never if it never came.
 constexpr size_t Never = (size_t)-1;
 inline size_t WaitForMix(const std::string& path, size_t from, bool loud) {
-    for (int i = 0; i < 2000; i++) {
-        const Mix m = Read(path);
-        for (size_t f = from; f + 441 <= m.left.size(); f += 147) {
-            const double rms = Measure(m, f, f + 441).rmsLeft + Measure(m, f, f + 441).rmsRight;
-            if (loud ? rms > 0.01 : rms < 0.002) return f;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    size_t f = from;   // windows before f are already known not to match
+    do {
+        std::ifstream in(path, std::ios::binary);
+        std::streamoff size = 0;
+        const size_t start = DataStart(in, size);
+        const size_t frames = start == 0 ? 0 : (size_t)(size - (std::streamoff)start) / 8;
+        if (frames > f) {
+            std::vector<float> lr((frames - f) * 2);
+            in.seekg((std::streamoff)(start + f * 8));
+            in.read((char*)lr.data(), (std::streamsize)(lr.size() * sizeof(float)));
+            for (size_t w = 0; (w + 441) * 2 <= lr.size(); w += 147) {
+                double e = 0;
+                for (size_t i = w * 2; i < (w + 441) * 2; i++) e += lr[i] * lr[i];
+                const double rms = std::sqrt(e / 441);
+                if (loud ? rms > 0.01 : rms < 0.002) return f + w;
+            }
+            f = frames > 441 ? std::max(f, frames - 441) : f;
         }
         usleep(5000);
-    }
+    } while (std::chrono::steady_clock::now() < until);
     return Never;
 }
 

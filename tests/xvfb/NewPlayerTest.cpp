@@ -232,7 +232,13 @@ TEST_F(NewPlayer, FromFirstStartToQuitAndBack) {
     ASSERT_NO_FATAL_FAILURE(p.Start());
 
     // Loading, then the main menu once its picture has slid in.
-    EXPECT_TRUE(Loading(p.Screenshot("01-loading"))) << "the loading picture first";
+    // The window may still be blank at first; what it draws first is the loading picture.
+    bool loadingFirst = false;
+    ASSERT_TRUE(p.WaitFor("01-loading", [&](const Shot& s) {
+        loadingFirst = Loading(s);
+        return Loading(s) || Curtained(s);
+    }));
+    EXPECT_TRUE(loadingFirst) << "the loading picture first";
     ASSERT_TRUE(p.WaitFor("02-main-menu", [](const Shot& s) { return MainList(s); })) << p.Errors();
     ASSERT_TRUE(p.WaitForStill("02-main-menu", LogoBox[0], LogoBox[1], LogoBox[2], LogoBox[3]));
     EXPECT_EQ(p.Saved(), 0) << "nothing saved before the player does something";
