@@ -26,17 +26,6 @@ void AtGoal(float dx) {
     Camera(plr[1] - 108);
 }
 
-// The rate set right after the last start of sound `slot`.
-float LastRate(int slot) {
-    float rate = 0;
-    bool after = false;
-    for (const HL_AudioCall& c : HL_AudioCalls) {
-        if (c.op == HLA_PLAY) after = c.sound != nullptr && c.sound == VELK_SFX[slot];
-        if (after && c.op == HLA_RATE) rate = c.value;
-    }
-    return rate;
-}
-
 // The letters of the last update's text at height y (spaces draw no glyph).
 std::string Label(float y) {
     std::string out;
@@ -68,7 +57,7 @@ TEST(PlayLevelEnd, AWonLevelFromTheGoalToTheNextLevel) {
     Hold(true, true);
     ASSERT_EQ(g.CurtainTrigger, 1);
     EXPECT_EQ(Plays(11), 1);
-    EXPECT_EQ(LastRate(11), 1.0f) << "the goal sounds at its own pitch";
+    EXPECT_EQ(LastSet(11, HLA_RATE), 1.0f) << "the goal sounds at its own pitch";
     EXPECT_EQ(plr[17], 159.0f);
     EXPECT_EQ(plr[16], -63.0f) << "set to -64, then closed by one";
     EXPECT_EQ(g.LastGot, 2);
