@@ -350,7 +350,7 @@ TEST_F(NewPlayer, FromFirstStartToQuitAndBack) {
     EXPECT_EQ(p.WaitForExit(10), 0) << p.Errors();
 
     // The saved state: the grade, the name and the new volume.
-    EXPECT_EQ(p.Grade(1), 3);
+    EXPECT_EQ(p.Grade(1), grade);
     EXPECT_EQ(p.Name(), "Sam");
     EXPECT_EQ(p.Setting(0), 4);
     EXPECT_EQ(p.Setting(3), 2);
