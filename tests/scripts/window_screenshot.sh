@@ -17,8 +17,6 @@ XDG_DATA_HOME=$tmp "$exe" 2>"$tmp/err" &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
 [ -n "$wid" ] || fail "no window appeared"
-sleep 3   # loading takes 66 updates, a little over a second, and the menu's intro under one
-
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "Driftmoor" ] || fail "window title is '$name'"
 read -r screenW screenH < <(xdotool getdisplaygeometry)
@@ -28,14 +26,19 @@ x=$(( (screenW - 640) / 2 ))
 y=$(( (screenH - 480) / 2 ))
 echo "$geometry" | grep -q "Position: $x,$y " || fail "window not centred at $x,$y: $geometry"
 
-xwd -root -silent | convert xwd:- "$tmp/shot.png" || fail "no screenshot"
-cp "$tmp/shot.png" "$build/screenshot-window.png"   # kept for a look by hand
-# Drawn edge to edge: neither the loading picture's backdrop, 180 160 120, nor an undrawn black.
-for corner in "+$((x + 2))+$((y + 2))" "+$((x + 637))+$((y + 477))"; do
-  pixel=$(convert "$tmp/shot.png" -crop "1x1$corner" +repage -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
-  [ "$pixel" != "180 160 120" ] || fail "window corner $corner still shows the loading backdrop"
-  [ "$pixel" != "0 0 0" ] || fail "window corner $corner is black"
-done
+# Drawn edge to edge once loading is over: neither the loading picture's backdrop, 180 160 120,
+# nor an undrawn black. Screenshots until both corners show that (60 s at most, a safety net).
+drawn() {
+  xwd -root -silent | convert xwd:- "$tmp/shot.png" || return 1
+  for corner in "+$((x + 2))+$((y + 2))" "+$((x + 637))+$((y + 477))"; do
+    pixel=$(convert "$tmp/shot.png" -crop "1x1$corner" +repage -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
+    [ "$pixel" != "180 160 120" ] && [ "$pixel" != "0 0 0" ] || return 1
+  done
+}
+ok=
+for _ in $(seq 300); do drawn && ok=1 && break; sleep 0.2; done
+[ -f "$tmp/shot.png" ] && cp "$tmp/shot.png" "$build/screenshot-window.png"   # kept for a look by hand
+[ -n "$ok" ] || fail "the window corners still show the loading backdrop or black: $pixel"
 kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
 
 xdotool key --window "$wid" F4

@@ -177,11 +177,37 @@ TEST(Credits, TheCentredRecordClosesUpAsItShrinks) {
     EXPECT_EQ(TextAt(300, 0.0f), "Design&CodeTeamDriftmoor");
 }
 
+namespace {
+
+// Glyphs of the last call: in the author block (top) and the tool block (right), and elsewhere,
+// where only the records' texts go; and the ring images.
+struct Shown {
+    int blocks = 0, records = 0, rings = 0;
+};
+Shown WhatIsShown() {
+    Shown s;
+    for (const Cmd& c : Recorded()) {
+        if (c.kind != CMD_IMAGE) continue;
+        if (c.image == 91) s.rings++;
+        if (c.image == VELK_Font) (c.y < 100 || c.x > jscrw / 2 ? s.blocks : s.records)++;
+    }
+    return s;
+}
+
+}  // namespace
+
+// Every record gone: past the first turn the screen still shows its backdrop, rings and the
+// author and tool blocks, but no record's text, centred or coming.
 TEST(Credits, AnEmptyListShowsOnlyTheFrame) {
-    HL_Reset();
-    I_SetDataFolder(DRIFTMOOR_DATA);
-    VELK_OptCred = 2;
+    OpenCredits();
+    RunCredits(1);
+    const Shown full = WhatIsShown();
+    EXPECT_GT(full.records, 0) << "the game's own records are shown where the check looks";
+    VELK_Creds = 0;
     RunCredits(400);
     EXPECT_EQ(VELK_CredTickB, 0);
-    EXPECT_EQ(VELK_Creds, 0);
+    const Shown empty = WhatIsShown();
+    EXPECT_EQ(empty.rings, 4);
+    EXPECT_GT(empty.blocks, 0);
+    EXPECT_EQ(empty.records, 0);
 }

@@ -197,9 +197,13 @@ TEST(Curtains, FadeStopsAtZero) {
 }
 
 TEST(Curtains, ResultIconsByTriesLeft) {
+    // Heights: shut (offset 0) every icon hangs at mid-height, 300; at offset -20 an icon of
+    // lag 0 hangs at -20 x 32 + 300 = -340, of lag 5 at -15 x 32 + 300 = -180, of lag 10 at
+    // -10 x 32 + 300 = -20.
     struct Icon {
         float x;
-        int lag, frame;
+        int frame;
+        float shut, opening;   // y at offset 0 and at offset -20
     };
     struct Case {
         int lastGot;
@@ -207,9 +211,9 @@ TEST(Curtains, ResultIconsByTriesLeft) {
     };
     const Case cases[] = {
         {0, {}},
-        {1, {{400, 0, 9}}},
-        {2, {{310, 0, 10}, {490, 10, 11}}},
-        {3, {{220, 10, 13}, {580, 0, 15}, {400, 5, 8}}},
+        {1, {{400, 9, 300, -340}}},
+        {2, {{310, 10, 300, -340}, {490, 11, 300, -20}}},
+        {3, {{220, 13, 300, -20}, {580, 15, 300, -340}, {400, 8, 300, -180}}},
     };
     for (const float offset : {0.0f, -20.0f}) {
         for (const Case& c : cases) {
@@ -221,10 +225,9 @@ TEST(Curtains, ResultIconsByTriesLeft) {
             ASSERT_EQ(icons.size(), c.icons.size()) << "LastGot " << c.lastGot;
             for (size_t i = 0; i < icons.size(); i++) {
                 const Icon& want = c.icons[i];
-                float dy = (offset + (float)want.lag) * 32 + 300;
-                if (dy > 300) dy = 300;
                 EXPECT_EQ(icons[i].image.x, want.x) << "LastGot " << c.lastGot << " icon " << i;
-                EXPECT_EQ(icons[i].image.y, dy) << "LastGot " << c.lastGot << " icon " << i << " offset " << offset;
+                EXPECT_EQ(icons[i].image.y, offset == 0 ? want.shut : want.opening)
+                    << "LastGot " << c.lastGot << " icon " << i << " offset " << offset;
                 EXPECT_EQ(icons[i].image.frame, want.frame);
                 EXPECT_EQ(icons[i].image.sx, 1);
                 EXPECT_EQ(icons[i].dir, -1) << "hanging";

@@ -224,3 +224,198 @@ TEST(Hazard, RowsOfNoKindDrawNothingHitNothingAndKeepTheirPlace) {
         EXPECT_EQ(grid[n * 10 + 1], 90.0f) << n;
     }
 }
+
+namespace {
+
+// One drawn part of a hazard: the image command and the black bar drawn just before it by
+// DrawStick (bar 0: a plain image; -1 a string from y -128 down to it; +1 a rod from it down).
+struct Part {
+    int slot, frame;
+    float x, y, size, rot;
+    int bar;
+};
+
+struct Moving {
+    const char* name;
+    int kind;
+    float phase, size, speed, rot;
+    float phaseAfter;   // column 1 after the update
+    std::vector<Part> parts;
+    std::vector<Circle> circles;
+};
+
+constexpr int Row = 5;                     // object 5: frames n mod 4 = 1, 4 + n mod 3 = 6
+constexpr float Slot = 799 + 140 * Row;    // its world x; the camera puts it at screen x 400
+constexpr float G = 599 - 108;             // the hanging line of the 799 x 599 screen
+float Sin(float deg) { return std::sin(deg * D2R); }
+float Cos(float deg) { return std::cos(deg * D2R); }
+float Trunc(float v) { return (float)(int)v; }
+
+// The eight kinds at phases where every motion term counts, from the formulas of each kind
+// with the row's numbers put in: object 5 at screen x 400, rotation column 30.
+std::vector<Moving> MovingCases() {
+    std::vector<Moving> out;
+    {   // bobber, size 5 (cy 80), speed 5: phase 100 + 4 = 104; h = cos 104 x 80 + 80
+        const float p = 104, h = Cos(p) * 80 + 80;
+        out.push_back({"bobber", 1, 100, 5, 5, 30, p, {{2, 1, 400, Trunc(G - h), 0.25f, 30, -1}}, {{400, G - h, 64}}});
+    }
+    {   // bouncer: h = |2 cos 104 x 80|
+        const float p = 104, h = std::fabs(2 * Cos(p) * 80);
+        out.push_back({"bouncer", 2, 100, 5, 5, 30, p, {{2, 1, 400, Trunc(G - h), 0.25f, 30, -1}}, {{400, G - h, 64}}});
+    }
+    {   // flail, size 4 (cy 64): pivot at G - 64; link m at lag 5 (4 - m), radius 16 m
+        const float p = 104, pivot = G - 64;
+        Moving m{"flail", 3, 100, 4, 5, 30, p, {{3, 0, 400, pivot, 0.25f, 0, -1}}, {}};
+        for (int k = 1; k <= 4; k++) {
+            const float lag = 5.0f * (4 - k), t = p - lag;
+            m.parts.push_back({3, 1, 400 + Sin(t) * 16 * k, pivot + Cos(t) * 16 * k, 0.25f, p + 90 - lag, 0});
+        }
+        const float bx = 400 + Sin(p) * 64, by = pivot + 64 * Cos(p);
+        m.parts.push_back({2, 1, Trunc(bx), Trunc(by), 0.25f, 30, -1});
+        m.circles = {{bx, by, 64}};
+        out.push_back(m);
+    }
+    {   // pop-up, speed 5: phase 104 of 720; h = sin 104 x 160; the puppet's rod from below
+        const float p = 104, h = Sin(p) * 160;
+        out.push_back({"pop-up", 4, 100, 8, 5, 1.5f, p, {{3, 6, 400, Trunc(599 - 16 - h), 1, 1.5f, 1}},
+                       {{400, 599 - 32 - h, 64}, {368, 599 + 32 - h, 64}, {432, 599 + 32 - h, 64}}});
+    }
+    {   // pendulum, size 4: swing = sin 104 x 90; link m at a = sin(104 - lag) x 90
+        const float p = 104, pivot = G - 64, swing = Sin(p) * 90;
+        Moving m{"pendulum", 5, 100, 4, 5, 30, p, {{3, 0, 400, pivot, 0.25f, 0, -1}}, {}};
+        for (int k = 1; k <= 4; k++) {
+            const float a = Sin(p - 5.0f * (4 - k)) * 90;
+            m.parts.push_back({3, 1, 400 + Sin(a) * 16 * k, pivot + Cos(a) * 16 * k, 0.25f, a + 90, 0});
+        }
+        const float bx = 400 + Sin(swing) * 64, by = pivot + 64 * Cos(swing);
+        m.parts.push_back({2, 1, Trunc(bx), Trunc(by), 0.25f, 30, -1});
+        m.circles = {{bx, by, 64}};
+        out.push_back(m);
+    }
+    for (float phase : {100.0f, 16.0f}) {   // crusher: d = 320 - (cos p x 700 + 8), at least -60, + 60
+        const float p = phase + 4;
+        float d = 320 - (Cos(p) * 700 + 8);
+        if (d < -60) d = -60;
+        d += 60;   // phase 104: 541.3 above the line; phase 20: resting on it (cos 20 > 372 / 700)
+        Moving m{phase > 50 ? "crusher raised" : "crusher resting", 6, phase, 3, 5, 30, p, {}, {}};
+        for (int k = 0; k < 16; k++) {
+            const float y = G - d - 32 * k;
+            m.parts.push_back({2, (Row + k) % 4, 400, k == 0 ? Trunc(y) : y, 0.125f, 0, k == 0 ? -1 : 0});
+            m.circles.push_back({400, y, 30});
+        }
+        out.push_back(m);
+    }
+    {   // wheel, offset 50, speed 4: it rolls 4 x 0.2 + 1 = 1.8 to 48.2 and turns to 30 - 48.2
+        const float x = 400 + 48.2f;
+        out.push_back({"wheel", 7, 50, 3, 4, 30, 48.2f, {{3, 2, Trunc(x), G - 86, 0.75f, 30 - 48.2f, -1}}, {{x, G - 86, 168}}});
+    }
+    {   // windmill: phase 100.5; arm a, ring r at t = 90 a - 100.5, 64 r from the hub at G - 192
+        const float p = 100.5f;
+        Moving m{"windmill", 8, 100, 3, 5, 30, p, {}, {}};
+        for (int a = 0; a < 4; a++) {
+            for (int r = 1; r <= 3; r++) {
+                const float t = 90.0f * a - p, x = 400 + Sin(t) * 64 * r, y = (G - 192) - Cos(t) * 64 * r;
+                m.parts.push_back({2, (Row + a + r) % 4, Trunc(x), Trunc(y), 0.15f, p + 10.0f * a * r, -1});
+                m.circles.push_back({x, y, 28});
+            }
+        }
+        out.push_back(m);
+    }
+    return out;
+}
+
+// The hazard commands of the last update: images of slots 2 and 3, each with its bar.
+std::vector<Part> HazardParts(std::vector<std::pair<float, float>>& bars) {
+    std::vector<Part> out;
+    for (int c = 0; c < Bufferup; c++) {
+        const float* rec = &VELK_Buffer[c * CMD_FLOATS];
+        if (rec[9] != (float)CMD_IMAGE || (rec[10] != 2 && rec[10] != 3)) continue;
+        const float* bar = c > 0 ? rec - CMD_FLOATS : nullptr;
+        int dir = 0;
+        if (bar && bar[9] == (float)CMD_RECT && bar[1] == 0 && bar[2] == 0 && bar[3] == 0 && bar[13] == 1) {
+            dir = bar[12] == -128 ? -1 : 1;
+            bars.push_back({bar[11], bar[12] + bar[14]});   // left edge, lower end
+        } else {
+            bars.push_back({0, 0});
+        }
+        out.push_back({(int)rec[10], (int)rec[13], rec[11], rec[12], rec[4], rec[6], dir});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every part, bar and hit circle of each kind at a phase where its motion moves it.
+TEST(Hazard, EveryPartAndCircleOfEachKindWhileItMoves) {
+    for (const Moving& k : MovingCases()) {
+        MyGame& g = Start(1);
+        ASSERT_GE(plr[71], (float)Row);
+        ClearCourse();
+        float* row = &grid[Row * 10];
+        row[0] = (float)k.kind;
+        row[1] = k.phase;
+        row[2] = k.size;
+        row[3] = k.speed;
+        row[5] = k.rot;
+        row[9] = 0;
+        VELK_DebugMode = 1;
+        StandAt(Slot - 400 - 2000);
+        Camera(Slot - 400);
+        HL_Step(1);
+        ASSERT_EQ(g.CurtainTrigger, 0) << k.name;
+        EXPECT_NEAR(row[1], k.phaseAfter, 1e-3) << k.name;
+        std::vector<std::pair<float, float>> bars;
+        const std::vector<Part> got = HazardParts(bars);
+        ASSERT_EQ(got.size(), k.parts.size()) << k.name;
+        for (size_t i = 0; i < got.size(); i++) {
+            const Part &a = got[i], &e = k.parts[i];
+            EXPECT_EQ(a.slot, e.slot) << k.name << " part " << i;
+            EXPECT_EQ(a.frame, e.frame) << k.name << " part " << i;
+            EXPECT_NEAR(a.x, e.x, 2e-3) << k.name << " part " << i;
+            EXPECT_NEAR(a.y, e.y, 2e-3) << k.name << " part " << i;
+            EXPECT_FLOAT_EQ(a.size, e.size) << k.name << " part " << i;
+            const float rot = k.kind == 4 ? row[5] : e.rot;   // the pop-up shows its trembling rotation
+            EXPECT_NEAR(std::remainder(a.rot - rot, 360.0f), 0, 2e-3) << k.name << " part " << i;
+            EXPECT_EQ(a.bar, e.bar) << k.name << " part " << i;
+            if (e.bar != 0) {   // 1 wide, centred on the image, from above down to it or from it down
+                EXPECT_EQ(bars[i].first, e.x - 0.5f) << k.name << " part " << i;
+                EXPECT_EQ(bars[i].second, e.bar < 0 ? e.y : e.y + 599 + 128) << k.name << " part " << i;
+            }
+        }
+        const std::vector<Circle> circles = Circles();
+        ASSERT_EQ(circles.size(), k.circles.size()) << k.name;
+        for (size_t i = 0; i < circles.size(); i++) {
+            EXPECT_NEAR(circles[i].x, k.circles[i].x, 2e-3) << k.name << " circle " << i;
+            EXPECT_NEAR(circles[i].y, k.circles[i].y, 2e-3) << k.name << " circle " << i;
+            EXPECT_EQ(circles[i].d, k.circles[i].d) << k.name << " circle " << i;
+        }
+    }
+}
+
+// The pop-up trembles: a rotation outside -2 .. 2 is replaced at once, and from then on it
+// stays within 2 degrees of upright but does not stand still; its puppet shows the rotation.
+TEST(Hazard, PopUpTremblesWithinTwoDegrees) {
+    Start(1);
+    ClearCourse();
+    float* row = &grid[Row * 10];
+    row[0] = 4;
+    row[1] = 300;   // down in the floor, so no sound
+    row[2] = 8;
+    row[3] = 0;
+    row[5] = 30;
+    std::vector<float> seen;
+    for (int u = 0; u < 200; u++) {
+        StandAt(Slot - 400 - 2000);
+        Camera(Slot - 400);
+        HL_Step(1);
+        ASSERT_GE(row[5], -2.0f) << u;
+        ASSERT_LE(row[5], 2.0f) << u;
+        const std::vector<const float*> puppet = Images(3, 6);
+        ASSERT_EQ(puppet.size(), 1u);
+        EXPECT_EQ(puppet[0][6], row[5]) << u;
+        if (seen.empty() || seen.back() != row[5]) seen.push_back(row[5]);
+    }
+    // A new value on about one update in five: far more than a few changes in 200 updates.
+    EXPECT_GT(seen.size(), 15u);
+    EXPECT_LT(seen.size(), 80u);
+}

@@ -37,13 +37,28 @@ TEST(Online, RequestOfTheWorkedExample) {
     EXPECT_EQ(VELK_CanSend, 0);
 }
 
-TEST(Online, SafeMarkersInTableOrder) {
+// Every occurrence of each of the 19 characters becomes its marker, wherever it stands; all
+// else goes unchanged. No marker holds a character that another replaces, so the order in
+// which they are applied cannot change the text sent: each character is checked on its own.
+TEST(Online, SafeMarkersReplaceEveryOccurrence) {
+    const struct {
+        char c;
+        const char* marker;
+    } table[] = {{'&', "*!A!*"}, {'\\', "*!B!*"}, {'\'', "*!C!*"}, {'`', "*!D!*"}, {'"', "*!E!*"},
+                 {'/', "*!F!*"}, {'>', "*!G!*"}, {'#', "*!H!*"}, {'^', "*!I!*"}, {'{', "*!J!*"},
+                 {'}', "*!K!*"}, {'<', "*!L!*"}, {'|', "*!M!*"}, {'%', "*!P!*"}, {'?', "*!Q!*"},
+                 {'+', "*!R!*"}, {'$', "*!S!*"}, {',', "*!T!*"}, {' ', "*!U!*"}};
     MyGame* game = Started();
-    game->GetURL("u?", "&\\'`\"/>#^{}<|%?+$,  *!N", 1);
-    EXPECT_EQ(HL_HttpUrl(0), "u?*!A!**!B!**!C!**!D!**!E!**!F!**!G!**!H!**!I!**!J!**!K!**!L!**!M!**!P!**!Q!*"
-                             "*!R!**!S!**!T!**!U!**!U!**!N");
-    game->GetURL("u?", "a b", 0);
-    EXPECT_EQ(HL_HttpUrl(1), "u?a b");
+    int sent = 0;
+    for (const auto& row : table) {
+        for (const auto& other : table) EXPECT_EQ(std::string(row.marker).find(other.c), std::string::npos);
+        const std::string payload = std::string("N") + row.c + "O!*9" + row.c + row.c + "=(";
+        game->GetURL("u?", payload.c_str(), 1);
+        const std::string m = row.marker;
+        EXPECT_EQ(HL_HttpUrl(sent++), "u?N" + m + "O!*9" + m + m + "=(") << row.c;
+    }
+    game->GetURL("u?", "a b&", 0);
+    EXPECT_EQ(HL_HttpUrl(sent), "u?a b&") << "sent as it is when not asked to be made safe";
 }
 
 TEST(Online, NothingIsSentWithoutANameOrAServer) {

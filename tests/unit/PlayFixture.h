@@ -59,16 +59,18 @@ inline int Plays(int slot) {
     return count;
 }
 
-// The volume set right after the last start of sound `slot` (0 when it never played).
-inline float LastVolume(int slot) {
+// The value that operation `op` (HLA_VOLUME, HLA_RATE, HLA_PAN) set right after the last start
+// of sound `slot` (0 when it never played).
+inline float LastSet(int slot, int op) {
     float v = 0;
     bool after = false;
     for (const HL_AudioCall& c : HL_AudioCalls) {
         if (c.op == HLA_PLAY) after = c.sound != nullptr && c.sound == VELK_SFX[slot];
-        if (after && c.op == HLA_VOLUME) v = c.value;
+        if (after && c.op == op) v = c.value;
     }
     return v;
 }
+inline float LastVolume(int slot) { return LastSet(slot, HLA_VOLUME); }
 
 // Pins the camera at world x `x` for the next update.
 inline void Camera(float x) { scrx = aimx = x; }

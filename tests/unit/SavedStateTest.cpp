@@ -423,9 +423,35 @@ TEST(SavedState, ExtremeValuesWrapInsteadOfOverflowing) {
     EXPECT_EQ(VELK_UserIDB, INT_MIN);
     EXPECT_EQ(VELK_Score[1], INT_MAX);
     EXPECT_EQ(VELK_Score[9998], INT_MIN);
-    // Numbers beyond 32 bits are held at the ends of the range.
-    LoadText("VELK_v2.0|99999999999|-99999999999|");
-    EXPECT_EQ(VELK_Set[0], 7);
+    // Numbers beyond 32 bits are held at the ends of the range: slots 7 and 8 of a whole saved
+    // text, stamp included, given eleven digits. The settings checksum no longer matches, which
+    // puts back only the defaulted slots; the stamp matches, so the rest is read too.
+    Fresh();
+    SetDefaults();
+    VELK_Set[7] = 1;
+    VELK_Set[8] = 2;
+    VELK_Score[3] = 2;
+    Save();
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : std::string(HL_SavedState)) {
+        if (c == '|') {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields[1 + 7] = "99999999999";
+    fields[1 + 8] = "-99999999999";
+    std::string oversized;
+    for (const std::string& f : fields) oversized += f + "|";
+    VELK_Score[3] = 0;
+    LoadText(oversized);
+    EXPECT_EQ(VELK_Set[6], G) << "the stamp was read";
+    EXPECT_EQ(VELK_Set[7], INT_MAX);
+    EXPECT_EQ(VELK_Set[8], INT_MIN);
+    EXPECT_EQ(VELK_Score[3], 2) << "the scores after the stamp were read";
 }
 
 TEST(SavedState, EverySaveStampsTheGameNumber) {

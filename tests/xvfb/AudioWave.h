@@ -2,9 +2,12 @@
 // Vorbis encoder for tune fixtures, and a reader that finds where the mix holds sound.
 #pragma once
 #include <vorbis/vorbisenc.h>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -122,6 +125,63 @@ inline std::vector<Stretch> Sounds(const Mix& m, double minGap = 0.05, double th
     }
     if (in) out.push_back(Measure(m, start, lastActive));
     return out;
+}
+
+// Where the frames of a wave file begin (0 before its header is there), and its size.
+inline size_t DataStart(std::ifstream& in, std::streamoff& size) {
+    in.seekg(0, std::ios::end);
+    size = in ? (std::streamoff)in.tellg() : 0;
+    if (size < 12) return 0;
+    std::string head(std::min<std::streamoff>(size, 256), '\0');
+    in.seekg(0);
+    in.read(&head[0], (std::streamsize)head.size());
+    for (size_t at = 12; at + 8 <= head.size(); at += 8 + Le(head, at + 4, 4)) {
+        if (head.compare(at, 4, "data") == 0) return at + 8;
+    }
+    return 0;
+}
+
+// Frames the device has written to its wave file so far.
+inline size_t Written(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::streamoff size = 0;
+    const size_t start = DataStart(in, size);
+    return start == 0 ? 0 : (size_t)(size - (std::streamoff)start) / 8;
+}
+
+// Waits (10 s at most, a safety net) until the device has written `frames`; false if it never did.
+inline bool WaitForFrames(const std::string& path, size_t frames) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Written(path) < frames && std::chrono::steady_clock::now() < until) usleep(1000);
+    return Written(path) >= frames;
+}
+
+// Waits (10 s at most) until the written mix holds, from frame `from` on, 10 ms of sound
+// (loud) or of silence; returns where that stretch starts, Never if it never came.
+constexpr size_t Never = (size_t)-1;
+inline size_t WaitForMix(const std::string& path, size_t from, bool loud) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    size_t f = from;   // windows before f are already known not to match
+    do {
+        std::ifstream in(path, std::ios::binary);
+        std::streamoff size = 0;
+        const size_t start = DataStart(in, size);
+        const size_t frames = start == 0 ? 0 : (size_t)(size - (std::streamoff)start) / 8;
+        if (frames > f) {
+            std::vector<float> lr((frames - f) * 2);
+            in.seekg((std::streamoff)(start + f * 8));
+            in.read((char*)lr.data(), (std::streamsize)(lr.size() * sizeof(float)));
+            for (size_t w = 0; (w + 441) * 2 <= lr.size(); w += 147) {
+                double e = 0;
+                for (size_t i = w * 2; i < (w + 441) * 2; i++) e += lr[i] * lr[i];
+                const double rms = std::sqrt(e / 441);
+                if (loud ? rms > 0.01 : rms < 0.002) return f + w;
+            }
+            f = frames > 441 ? std::max(f, frames - 441) : f;
+        }
+        usleep(5000);
+    } while (std::chrono::steady_clock::now() < until);
+    return Never;
 }
 
 // Mono float samples as an Ogg Vorbis file, through libvorbisenc.

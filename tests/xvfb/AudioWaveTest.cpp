@@ -1,15 +1,13 @@
 // Sound really comes out: OpenAL Soft writes its mix to a wave file, and the tests find the
-// played effects and tunes in it at the asked rate, volume and pan.
+// played effects and tunes in it at the asked rate, volume and pan. Every wait is on the mix
+// written so far (a sound heard, a silence, so much more sound written), never on the clock,
+// so a late mixer or music thread only moves where things land in the file.
 #include <gtest/gtest.h>
-#include <chrono>
-#include <thread>
 #include "../unit/SoundFixture.h"
 #include "AudioWave.h"
 #include "Internal.h"
 
 namespace {
-
-void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 class AudioWave : public ::testing::Test {
 protected:
@@ -20,6 +18,19 @@ protected:
         I_SetDataFolder(folder);
     }
     void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+    size_t Written() const { return wave::Written(out); }
+    // Waits until the mix written from `from` on holds sound (or silence); where it starts.
+    size_t Heard(size_t from) {
+        size_t at = wave::WaitForMix(out, from, true);
+        EXPECT_NE(at, wave::Never) << "no sound came";
+        return at;
+    }
+    size_t Silent(size_t from) {
+        size_t at = wave::WaitForMix(out, from, false);
+        EXPECT_NE(at, wave::Never) << "the sound did not stop";
+        return at;
+    }
+    void MixFor(size_t from, double seconds) { EXPECT_TRUE(wave::WaitForFrames(out, from + (size_t)(seconds * 44100))); }
     // Stops the device, which finishes the file, and returns its sounds.
     std::vector<wave::Stretch> Finish(double minGap = 0.05) {
         I_StopAudio();
@@ -67,13 +78,14 @@ TEST_F(AudioWave, EffectsPlayAtTheirRateVolumeAndPan) {
     for (const Case& c : cases) {
         I_StartAudio();
         Sound* s = std::string(c.file) == "mono16.wav" ? sounds[0] : std::string(c.file) == "stereo16.wav" ? sounds[1] : sounds[2];
-        Wait(50);
+        MixFor(0, 0.05);
+        const size_t before = Written();
         StopChannel(5);
         PlaySound(s, 5, 0);
         SetChannelRate(5, c.rate);
         SetChannelVolume(5, c.volume);
         SetChannelPan(5, c.pan);
-        Wait(600);
+        MixFor(Silent(Heard(before)), 0.1);
         auto found = Finish();
         ASSERT_EQ(found.size(), 1u) << c.file << " rate " << c.rate;
         const wave::Stretch& t = found[0];
@@ -101,9 +113,9 @@ TEST_F(AudioWave, LoopingTuneKeepsPlayingPastItsEnd) {
     PlayMusic("sfx/missing.ogg", 1);   // plays nothing, and the next tune replaces it
     PlayMusic("sfx/loop.ogg", 1);
     SetMusicVolume(1);
-    Wait(1300);
+    MixFor(Heard(0), 1.3);
     StopMusic();
-    Wait(100);
+    MixFor(Silent(Written()), 0.1);
     auto found = Finish(0.03);
     ASSERT_EQ(found.size(), 1u) << "one unbroken sound, loop after loop";
     std::printf("looping tune: %.3f s at %.1f Hz\n", found[0].seconds, found[0].hz);
@@ -115,11 +127,11 @@ TEST_F(AudioWave, TunePlayedOnceEndsAndAPausedTuneGoesOnWhereItStopped) {
     WriteTune("once", 0.6);
     I_StartAudio();
     PlayMusic("sfx/once.ogg", 0);
-    Wait(300);
+    MixFor(Heard(0), 0.3);
     PauseMusic();
-    Wait(500);
+    MixFor(Silent(Written()), 0.5);
     ResumeMusic();
-    Wait(900);
+    MixFor(Silent(Heard(Written())), 0.1);
     auto found = Finish();
     ASSERT_EQ(found.size(), 2u) << "the pause splits the tune in two";
     double total = found[0].seconds + found[1].seconds;
@@ -137,11 +149,11 @@ TEST_F(AudioWave, FocusLossPausesEffectsAndMusicUntilItReturns) {
     ASSERT_NE(hum, nullptr);
     PlaySound(hum, 3, 1);     // loops
     PlayMusic("sfx/loop.ogg", 1);
-    Wait(400);
+    MixFor(Heard(0), 0.4);
     I_SuspendAudio(true);
-    Wait(500);
+    MixFor(Silent(Written()), 0.5);
     I_SuspendAudio(false);
-    Wait(400);
+    MixFor(Heard(Written()), 0.4);
     auto found = Finish();
     ASSERT_EQ(found.size(), 2u);
     double gap = (double)(found[1].from - found[0].to) / 44100;

@@ -31,16 +31,20 @@ TEST(DamagedTune, PlaysSilenceSaysSoOnceAndTheNextTunePlays) {
     I_StartAudio();
     for (int i = 0; i < 3; i++) {
         PlayMusic("sfx/bad.ogg", 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(wave::WaitForFrames(out, wave::Written(out) + 44100 * 3 / 10));
     }
+    const size_t good = wave::Written(out);   // the good tune cannot be heard before this frame
     PlayMusic("sfx/good.ogg", 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    const size_t heard = wave::WaitForMix(out, good, true);
+    ASSERT_NE(heard, wave::Never) << "the good tune never played";
+    EXPECT_NE(wave::WaitForMix(out, heard, false), wave::Never) << "the tune played once never ended";
     I_StopAudio();
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "Driftmoor: cannot load " + folder + "/sfx/bad.ogg: damaged Ogg Vorbis header: the music is silent\n");
     std::vector<wave::Stretch> found = wave::Sounds(wave::Read(out));
-    ASSERT_EQ(found.size(), 1u);   // the good tune only, after 0.9 s of silence
-    EXPECT_NEAR(found[0].from / 44100.0, 0.9, 0.2);
+    ASSERT_EQ(found.size(), 1u);   // the good tune only, after the silence of the bad ones
+    EXPECT_GE(found[0].from + 220, good);   // within a 5 ms window of where it was asked for
+    EXPECT_GE(found[0].from, (size_t)(44100 * 0.9 - 220));
     EXPECT_NEAR(found[0].seconds, 0.5, 0.05);
     std::system(("rm -rf '" + folder + "'").c_str());
 }

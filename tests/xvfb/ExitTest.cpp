@@ -59,6 +59,21 @@ protected:
         }
         return "";
     }
+    // Waits (30 s at most, a safety net) until the game's stderr holds `text`.
+    bool WaitForError(const std::string& text) {
+        for (int i = 0; i < 600 && ReadAll(err).find(text) == std::string::npos; i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return ReadAll(err).find(text) != std::string::npos;
+    }
+    // Waits (60 s at most) until the game's window shows the menu's curtains: loading is over.
+    bool WaitForMenu(const std::string& window) {
+        for (int i = 0; i < 300; i++) {
+            WindowShot s = ShootWindow(window, scratch + "/shot.png");
+            if (!s.rgb.empty() && Near(s.At(4, 4), {111, 23, 34}, 4)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
     // The exit status; -500 - signal when a signal ended it, -1000 when it did not end in time.
     int WaitForExit(double seconds) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -107,8 +122,9 @@ TEST_F(Exit, EachWayOfEndingItFromOutsideExitsWithZero) {
 
 TEST_F(Exit, WithoutASoundCardTheStartSaysSoInOneLine) {
     Start(false);
-    ASSERT_FALSE(WaitForWindow().empty()) << ReadAll(err);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const std::string window = WaitForWindow();
+    ASSERT_FALSE(window.empty()) << ReadAll(err);
+    ASSERT_TRUE(WaitForMenu(window)) << "the game never reached its menu";   // sound or none, it has said so
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitForExit(20), 0);
     std::string text = ReadAll(err);
@@ -126,8 +142,10 @@ TEST_F(Exit, AnOversizedPictureIsRefusedAndTheGamePlaysOn) {
                               .c_str()),
               0);
     Start(true, bin + "/driftmoor");
-    ASSERT_FALSE(WaitForWindow().empty()) << ReadAll(err);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));   // past the loading screen
+    const std::string window = WaitForWindow();
+    ASSERT_FALSE(window.empty()) << ReadAll(err);
+    EXPECT_TRUE(WaitForError("logo.png")) << "the picture was never refused";
+    EXPECT_TRUE(WaitForMenu(window)) << "the game did not play on to its menu";
     EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the game ended by itself";
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitForExit(20), 0);

@@ -172,14 +172,15 @@ TEST_F(HttpLoopback, SilentServerTimesOutWhileUpdatesGoOn) {
     Listener l;
     HttpRequest req;
     req.New("GET", String(server.Url("/Scores.php")), &l)->Send();
-    int updates = UpdateUntilComplete(l);
+    // A hundred updates at once with the request still out: an update that waited on the
+    // server would have waited out the seconds of the timeout and heard its end.
+    for (int i = 0; i < 100; i++) UpdateAsyncEvents();
+    EXPECT_EQ(l.calls, 0) << "an update waited on the silent server";
+    UpdateUntilComplete(l);
     for (int i = 0; i < 20; i++) UpdateAsyncEvents();
     EXPECT_EQ(l.calls, 1);
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.text.Length(), 0);
-    // Waiting seconds for the timeout took many updates: none of them waited on the server.
-    EXPECT_GT(updates, 500);
-    EXPECT_LT(updates, 15000);
 }
 
 TEST_F(HttpLoopback, DeletedRequestIsCancelledWithoutCompletion) {

@@ -71,9 +71,9 @@ TEST(MenuWindow, StartToTheWorldPageAndQuit) {
         loaded = !Near(Screenshot(window, menuPath).At(4, 4), {180, 160, 120}, 2);
     }
     ASSERT_TRUE(loaded) << "still the loading picture";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
-    // The main menu: the start-up submission has reached the server.
+    // The main menu: the start-up submission reaches the server, once.
+    for (int i = 0; i < 600 && server.Lines().empty(); i++) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Screenshot(window, menuPath);
     ASSERT_EQ(server.Lines().size(), 1u);
     EXPECT_EQ(server.Lines()[0].rfind("GET /Scores.php?Game=0543&Score=", 0), 0u);
@@ -90,6 +90,18 @@ TEST(MenuWindow, StartToTheWorldPageAndQuit) {
     EXPECT_TRUE(Near(world.At(115, 385), {50, 120, 255}, 3));
     // Level 4 is locked: the dark red cover over its sky.
     EXPECT_TRUE(Near(world.At(400, 400), {60, 6, 13}, 8));
+    // The online board that the server sent: its three rows of name and score in white at the
+    // left, each row with both, and nothing under the third.
+    auto white = [](const Rgb& p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+    for (int row = 0; row < 3; row++) {
+        const int y = 279 + 16 * row;
+        const int name = world.Count(12, y, 60, y + 14, white), score = world.Count(135, y, 170, y + 14, white);
+        std::printf("board row %d: %d white pixels in the name, %d in the score\n", row + 1, name, score);
+        EXPECT_GT(name, 20) << "row " << row + 1 << " has no name";
+        EXPECT_GT(score, 8) << "row " << row + 1 << " has no score";
+    }
+    EXPECT_EQ(world.Count(12, 328, 170, 350, white), 0) << "three rows only";
+    EXPECT_GT(world.Count(135, 279, 170, 293, white), world.Count(135, 311, 170, 325, white)) << "120 is wider than 3";
 
     // Back to the list, down to Quit, and out.
     Press(window, "Escape");

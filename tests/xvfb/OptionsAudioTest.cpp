@@ -52,6 +52,7 @@ TEST(OptionsAudio, ConfirmingTheMusicRowSilencesAndRestoresTheTune) {
     VELK_MenuPos[47] = VELK_MenuPos[48] = 128;
     VELK_MenuPos[49] = 3;   // "Music"
     PlayTune("tone", 1);
+    ASSERT_NE(wave::WaitForMix(out, 0, true), wave::Never) << "the tune is heard before the first confirm";
     RunOptions(40);
     Confirm();
     EXPECT_EQ(VELK_Set[0], 0);
@@ -59,8 +60,9 @@ TEST(OptionsAudio, ConfirmingTheMusicRowSilencesAndRestoresTheTune) {
     Confirm();
     EXPECT_EQ(VELK_Set[0], 10);
     RunOptions(40);
+    const size_t stopped = wave::Written(out);
     StopTune();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(wave::WaitForMix(out, stopped, false), wave::Never);
     I_StopAudio();
     I_CloseWindow();
 

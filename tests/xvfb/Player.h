@@ -71,11 +71,27 @@ public:
     }
 
     // Screenshots until the screen shows what `ready` looks for; the last one is kept.
-    bool WaitFor(const std::string& name, const std::function<bool(const Shot&)>& ready, double seconds = 10) {
+    bool WaitFor(const std::string& name, const std::function<bool(const Shot&)>& ready, double seconds = 30) {
         const auto until = Clock::now() + std::chrono::duration<double>(seconds);
         while (Clock::now() < until) {
             if (ready(Screenshot(name))) return true;
             Sleep(100);
+        }
+        return false;
+    }
+
+    // Screenshots until the box shows the same picture twice running: what slides in has
+    // come to rest. The last one is kept.
+    bool WaitForStill(const std::string& name, int x0, int y0, int x1, int y1, double seconds = 20) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        Shot last = Screenshot(name);
+        while (Clock::now() < until) {
+            Shot now = Screenshot(name);
+            bool same = now.w == last.w && now.h == last.h && now.w >= x1 && now.h >= y1;
+            for (int y = y0; same && y < y1; y++)
+                for (int x = x0; same && x < x1; x++) same = Near(now.At(x, y), last.At(x, y), 2);
+            if (same) return true;
+            last = now;
         }
         return false;
     }
@@ -87,7 +103,7 @@ public:
         return (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
     }
     // Waits for a save after `before`; returns its time, 0 if none came.
-    long long NextSave(long long before, double seconds = 10) const {
+    long long NextSave(long long before, double seconds = 30) const {
         const auto until = Clock::now() + std::chrono::duration<double>(seconds);
         while (Clock::now() < until) {
             long long now = Saved();

@@ -13,9 +13,9 @@ namespace {
 
 void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// Runs the real game for a few seconds with its saves under saveHome, then closes its window.
-// The mix it played is left in the wave file that UseWaveOutput named.
-void RunGame(const std::string& saveHome, const std::string& errPath) {
+// Runs the real game with its saves under saveHome until its mix (the wave file that
+// UseWaveOutput named) has held the loading sound and gone quiet again, then closes its window.
+void RunGame(const std::string& saveHome, const std::string& errPath, const std::string& wavePath) {
     pid_t pid = fork();
     if (pid == 0) {
         if (!freopen(errPath.c_str(), "w", stderr)) _exit(97);
@@ -24,10 +24,16 @@ void RunGame(const std::string& saveHome, const std::string& errPath) {
         _exit(98);
     }
     ASSERT_GT(pid, 0);
+    std::remove(wavePath.c_str());   // the mix heard is this start's
+    const size_t heard = wave::WaitForMix(wavePath, 0, true);
+    EXPECT_NE(heard, wave::Never) << "the loading sound never played";
+    if (heard != wave::Never) {
+        EXPECT_NE(wave::WaitForMix(wavePath, heard, false), wave::Never);
+    }
     bool asked = false;
     for (int i = 0; i < 400 && !asked; i++) {
-        Wait(50);
-        if (i >= 50) asked = I_RequestClose((long)pid);   // 2.5 s: loading and its sound are over
+        asked = I_RequestClose((long)pid);
+        if (!asked) Wait(50);
     }
     EXPECT_TRUE(asked) << "no window appeared";
     int status = -1;
@@ -62,7 +68,7 @@ TEST(SavedStart, LoadingSoundAtTheDefaultVolumeAndARestartKeepsAChangedSetting) 
     wave::UseWaveOutput(scratch, out);
 
     // First start: nothing saved, so the effects volume is its default 7 of 10.
-    RunGame(home, scratch + "/err1.txt");
+    RunGame(home, scratch + "/err1.txt", out);
     double first = FirstSoundLevel(out);
 
     // The effects volume turned down to 3 and saved, as leaving the options screen does.
@@ -76,7 +82,7 @@ TEST(SavedStart, LoadingSoundAtTheDefaultVolumeAndARestartKeepsAChangedSetting) 
     ASSERT_EQ(saved.compare(0, 14, "VELK_v2.0|7|3|"), 0) << saved.substr(0, 40);
 
     // Restart: the loading sound follows the saved volume.
-    RunGame(home, scratch + "/err2.txt");
+    RunGame(home, scratch + "/err2.txt", out);
     double second = FirstSoundLevel(out);
     EXPECT_EQ(ReadAll(home + "/driftmoor/state.txt"), saved) << "a start that changes nothing saves nothing";
 
@@ -85,10 +91,12 @@ TEST(SavedStart, LoadingSoundAtTheDefaultVolumeAndARestartKeepsAChangedSetting) 
     I_StartAudio();
     Sound* sound = LoadSound("common/096.wav");
     ASSERT_NE(sound, nullptr);
-    Wait(50);
+    EXPECT_TRUE(wave::WaitForFrames(out, 44100 / 20));
     PlaySound(sound, 0, 0);
     SetChannelVolume(0, 1);
-    Wait(700);
+    const size_t heard = wave::WaitForMix(out, 0, true);
+    ASSERT_NE(heard, wave::Never);
+    EXPECT_NE(wave::WaitForMix(out, heard, false), wave::Never);
     I_StopAudio();
     double full = FirstSoundLevel(out);
     std::printf("loading sound level: full %.4f, first start %.4f (%.3f), after the restart %.4f (%.3f)\n", full,

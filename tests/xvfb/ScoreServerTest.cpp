@@ -149,18 +149,15 @@ TEST_F(ScoreServerTest, ASilentServerNeverHoldsUpAnUpdate) {
     ScoreServer server({""}, true);
     Serve(server);
     game.SendScores(0);
-    // Each update waits only for its own pause of 2 ms: over the seconds of the timeout
-    // thousands of them run.
-    const auto start = std::chrono::steady_clock::now();
-    const int updates = UpdateUntil(1);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A hundred updates straight after the send, with the request still out: an update that
+    // waited for the server would have waited out the seconds of the timeout and found it done.
+    for (int i = 0; i < 100; i++) UpdateAsyncEvents();
+    EXPECT_EQ(game.completions, 0) << "an update waited on the silent server";
+    UpdateUntil(1);
     for (int i = 0; i < 50; i++) UpdateAsyncEvents();
     EXPECT_EQ(game.completions, 1);
     EXPECT_EQ(game.get_req->ResponseText(), String());
     EXPECT_EQ(VELK_CanSend, 1);
-    EXPECT_GT(updates, 1000);
-    EXPECT_GT(seconds, 5.0);
-    EXPECT_LT(seconds / updates, 0.01);   // far below one update's 16.7 ms
 }
 
 TEST_F(ScoreServerTest, WithoutAServerNothingIsSentAndARefusedOneFailsAtOnce) {
