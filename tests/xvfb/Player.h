@@ -180,7 +180,9 @@ inline bool Loading(const Shot& s) { return Is(s.At(4, 4), {180, 160, 120}); }
 inline bool Curtained(const Shot& s) { return Is(s.At(4, 4), {111, 23, 34}); }
 inline bool MainList(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {90, 55, 32}); }
 inline bool WorldPage(const Shot& s) { return Curtained(s) && Is(s.At(115, 385), {50, 120, 255}); }
-inline bool Playing(const Shot& s) { return Is(s.At(4, 4), {50, 120, 255}); }
+// Play shows its pause button in the top left corner once the curtains are open; the sky
+// beside it can be crossed by a hazard, a string or a cloud.
+inline bool Playing(const Shot& s) { return Is(s.At(10, 10), {58, 74, 138}); }
 
 // A test with one player in a scratch save folder, screenshots kept in the build folder.
 class PlayerTest : public ::testing::Test {
