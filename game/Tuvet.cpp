@@ -1,5 +1,6 @@
 // Driftmoor's top: the application object, its start-up configuration and the one update
 // dispatch that decides which screen or mode handler runs, in an order the rest relies on.
+#include <algorithm>
 #include "MyGame.h"
 
 MyGame* TheGame = nullptr;
@@ -35,7 +36,7 @@ int MyGame::OnCreate() {
     Load();
     // The music volume as the library clamps it: a stored value may be anything, and the
     // volume is written back from here on every update.
-    VolumeSet = (float)(VELK_Set[0] < 0 ? 0 : (VELK_Set[0] > 10 ? 10 : VELK_Set[0]));
+    VolumeSet = (float)std::clamp(VELK_Set[0], 0, 10);
     if (VELK_Set[3] > 0) {
         // A damaged or foreign save may hold any number: past the last level is as far as it goes.
         VELK_MenuPos[6] = VELK_Set[3] > MaxLevs + 1 ? MaxLevs + 1 : VELK_Set[3];

@@ -1,6 +1,7 @@
 // Per-update housekeeping and the pointer hit tests. The pointer is sampled in virtual units
 // into VELK_Touch (touch points 0..9 and the primary pointer in slots 100..102); a held
 // pointer doubles as an analogue stick anchored where it was pressed.
+#include <algorithm>
 #include <cmath>
 #include "Velk.h"
 
@@ -13,7 +14,7 @@ static void CountUpdates() {
     }
 }
 
-static int Clamp01(int v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+static int Clamp01(int v) { return std::clamp(v, 0, 1); }
 
 static void HotKeys() {
     // The two switches and their stored slots may hold anything from a saved text; as

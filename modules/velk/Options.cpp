@@ -2,6 +2,7 @@
 // one settings slot and edited in place, so every change is live at once. The list eases
 // toward its scroll target, follows the keyboard cursor, drags with the pointer and keeps a
 // swipe's inertia, springing back when its end rises above mid-screen. Leaving saves.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include "Velk.h"
@@ -199,7 +200,7 @@ int Option(int fy, int fset, int foption, int ficon, const String& ftxt, int flo
 
     // A stored value may be anything: brought to one step beyond the range, the flip and the
     // steps below give what they give at the range's edge and cannot overflow.
-    if (selected) value = value < flow - 1 ? flow - 1 : (value > fhigh + 1 ? fhigh + 1 : value);
+    if (selected) value = std::clamp(value, flow - 1, fhigh + 1);
     if (flow == 0 && fhigh == 1) Switch(fy, value, selected, ver);
     if (flow == 0 && fhigh == 10) Slider(fy, value, selected);
 

@@ -95,7 +95,7 @@ int RenderWorld(int fixwidth) {
 
     // A stored overscan may be anything: beyond its 0 .. 10 steps the picture would shrink to
     // nothing, turn over or overflow.
-    VELK_Set[21] = VELK_Set[21] < 0 ? 0 : (VELK_Set[21] > 10 ? 10 : VELK_Set[21]);
+    VELK_Set[21] = std::clamp(VELK_Set[21], 0, 10);
     int v = VELK_Set[21];
     float o = (float)v / 101.0f;
     float shrink = VELK_Scale * (1 - 2 * o);

@@ -5,8 +5,8 @@
 // the music fade keep their speed on any monitor; vsync only paces the swap. A render whose
 // picture is already on screen (I_FrameOnScreen) is neither drawn nor swapped: a still screen
 // costs the game its updates and a comparison, and the sleep paces the loop all the same.
-// Every way out (close button, a window destroyed from outside, SIGINT, SIGTERM, Error, F4)
-// stops and joins the audio and HTTP threads before the process ends.
+// Every way out (close button, a window destroyed from outside, SIGINT, SIGTERM, SIGHUP,
+// Error, F4) stops and joins the audio and HTTP threads before the process ends.
 #include <GLFW/glfw3.h>
 #include <sys/stat.h>
 #include <chrono>
