@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include "../tests/unit/StartValues.h"
+#include "StartValues.h"
+#include "Touch.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ void Hold(int key, int updates) {
     HL_SetKey(key, true);
     HL_Step(updates);
     HL_SetKey(key, false);
-}
-
-// A press and release at a point of the virtual screen, as the last render scaled it.
-void Touch(float x, float y) {
-    HL_SetMouse(x * VELK_Scale, y * VELK_Scale, true);
-    HL_Step(1);
-    HL_SetMouse(x * VELK_Scale, y * VELK_Scale, false);
-    HL_Step(1);
 }
 
 // Each row of the options stepped both ways and confirmed, and a switch flipped by the pointer.

@@ -69,8 +69,8 @@ public:
     // a few are kept; get_req is the one started last (Online.cpp).
     static constexpr int REQUESTS = 4;
     HttpRequest requests[REQUESTS];
-    int requestStarted[REQUESTS] = {};   // start number of a request still out, 0 once done
-    int requestsStarted = 0;
+    int startOrder[REQUESTS] = {};   // per slot: which request it holds (1st, 2nd ...) while out, 0 once done
+    int requestsSent = 0;            // requests sent since start
     HttpRequest* get_req = nullptr;
 
     // Play: the pose rule shared by the body points and the drawn Tuvet, and one level

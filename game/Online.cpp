@@ -100,9 +100,9 @@ int MyGame::GetURL(const String& URL, const String& Send, int OrmSafe) {
     // and the others still reopen the gate.
     int slot = 0;
     for (int i = 1; i < REQUESTS; i++) {
-        if (requestStarted[i] < requestStarted[slot]) slot = i;
+        if (startOrder[i] < startOrder[slot]) slot = i;
     }
-    requestStarted[slot] = ++requestsStarted;
+    startOrder[slot] = ++requestsSent;
     get_req = &requests[slot];
     get_req->New("GET", URL + query, this);
     get_req->Send();
@@ -111,7 +111,7 @@ int MyGame::GetURL(const String& URL, const String& Send, int OrmSafe) {
 
 int MyGame::OnHttpRequestComplete(HttpRequest* req) {
     for (int i = 0; i < REQUESTS; i++) {
-        if (req == &requests[i]) requestStarted[i] = 0;
+        if (req == &requests[i]) startOrder[i] = 0;
     }
     VELK_CanSend = 1;
     const String out = req->ResponseText();

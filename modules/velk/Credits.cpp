@@ -34,19 +34,6 @@ void Turn() {
     if (VELK_CredTickB >= VELK_Creds - CreditStrings) VELK_CredTickB = 0;
 }
 
-void Backdrop(int lit) {
-    const int t = Millisecs();
-    if (lit == 0) BGRot((float)t / 64.0f, 1, 0.4f);
-    if (lit == 1) BGRot((float)t / 64.0f, 0.3f, 1.5f);
-    float o = std::fmod((float)t / 64.0f, 64.0f);
-    if (o < 0) o += 64;
-    SetCol(255, 255, 255, 0.2f);
-    for (int c = -1; c <= 14; c++) {
-        for (int r = 0; r <= 14; r++) DrawImg(81, (float)(c * 64) + o, (float)(r * 64) - o, 48);
-    }
-    ResetDraw();
-}
-
 // Leaves once per press: every leave control and the pointer must be released in between.
 void LeaveLatch() {
     const bool held = Held(CTRL_B1) != 0 || Held(CTRL_B2) != 0 || Held(CTRL_B3) != 0 || Held(CTRL_BACK) != 0;
@@ -164,7 +151,7 @@ int DefaultCredits() {
 
 int Credits(int lit) {
     Turn();
-    Backdrop(lit);
+    ShellBackdrop(lit);
     LeaveLatch();
     CornerBlocks();
     Rings();

@@ -14,15 +14,16 @@ static void CountUpdates() {
     }
 }
 
-static int Clamp01(int v) { return std::clamp(v, 0, 1); }
+// A switch is on only at 1, as the screens read it; anything else a saved text held is off.
+static int Switch(int v) { return v == 1 ? 1 : 0; }
 
 static void HotKeys() {
-    // The two switches and their stored slots may hold anything from a saved text; as
-    // switches they are 0 or 1, so F1 and F2 flip them without overflowing.
-    VELK_DebugMode = Clamp01(VELK_DebugMode);
-    VELK_Set[22] = Clamp01(VELK_Set[22]);
-    VELK_ScreenshotMode = Clamp01(VELK_ScreenshotMode);
-    VELK_Set[23] = Clamp01(VELK_Set[23]);
+    // The two switches and their stored slots may hold anything from a saved text; held to
+    // 0 or 1, F1 and F2 flip them without overflowing, and what shows is what they read.
+    VELK_DebugMode = Switch(VELK_DebugMode);
+    VELK_Set[22] = Switch(VELK_Set[22]);
+    VELK_ScreenshotMode = Switch(VELK_ScreenshotMode);
+    VELK_Set[23] = Switch(VELK_Set[23]);
     if (KeyHit(KEY_F1)) {
         VELK_DebugMode = 1 - VELK_DebugMode;
         VELK_Set[22] = VELK_DebugMode;

@@ -8,6 +8,7 @@
 #include "Draw.h"
 #include "Housekeeping.h"
 #include "Inks.h"
+#include "ShellBackdrop.h"
 #include "Sound.h"
 #include "State.h"
 #include "Text.h"
@@ -20,20 +21,6 @@ constexpr int RepeatCut = 15;     // each later wait is this much shorter ...
 constexpr int FastRepeat = 2;     // ... down to one step every 2 updates
 
 bool Held(int control) { return PlayKey(control, PLAYER_ANY) != 0; }
-
-void Backdrop(int lit) {
-    const int ms = Millisecs();
-    if (lit == 0) BGRot(ms / 64.0f, 1, 0.4f);
-    else BGRot(ms / 64.0f, 0.3f, 1.5f);
-    int drift = (ms / 64) % 64;
-    if (drift < 0) drift += 64;
-    const float o = (float)drift;
-    SetCol(255, 255, 255, 0.2f);
-    for (int c = -1; c <= 14; c++) {
-        for (int r = 0; r <= 14; r++) DrawImg(81, c * 64 + o, r * 64 - o, 48);
-    }
-    ResetDraw();
-}
 
 // One step down or up through the character set: blank, then "9" .. "!" and "~" .. "@"
 // going down; "A" .. "~" and round again going up, with "!" .. ">" leading to the blank.
@@ -81,7 +68,7 @@ int EnterName(int lit) {
     // The slot is shared with the options screen: never index the name outside its 13 codes.
     if (cursor < 0 || cursor >= Slots) cursor = 0;
 
-    Backdrop(lit);
+    ShellBackdrop(lit);
     const int controls[9] = {CTRL_B1, CTRL_B2, CTRL_B3, CTRL_B4, CTRL_BACK, CTRL_UP, CTRL_LEFT, CTRL_RIGHT, CTRL_DOWN};
     bool any = false;
     for (int c : controls) any = any || Held(c);

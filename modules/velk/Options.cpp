@@ -45,20 +45,6 @@ float Key(int control) { return PlayKey(control, PLAYER_ANY); }
 // of a fresh press still holds the last press's movement and must not fling the list.
 int pointerWasDown = 0;
 
-// The tiled backdrop drifting right and up, one unit per 64 ms, over a turning colour.
-void Backdrop(int lit) {
-    const int t = Millisecs();
-    if (lit == 0) BGRot((float)t / 64.0f, 1.0f, 0.4f);
-    if (lit == 1) BGRot((float)t / 64.0f, 0.3f, 1.5f);
-    float s = std::fmod((float)t / 64.0f, 64.0f);
-    if (s < 0) s += 64;
-    SetCol(255, 255, 255, 0.2f);
-    for (int x = -1; x <= 14; x++) {
-        for (int y = 0; y <= 14; y++) DrawImg(81, (float)(x * 64) + s, (float)(y * 64) - s, 48);
-    }
-    ResetDraw();
-}
-
 // The scroll offset eases an eighth of the way to the target, truncated, so from below the
 // target it stops up to 7 short; the swipe velocity moves the target and decays by 1.
 void Scroll() {
@@ -231,7 +217,7 @@ int Option(int fy, int fset, int foption, int ficon, const String& ftxt, int flo
 }
 
 int Options(int lit) {
-    Backdrop(lit);
+    ShellBackdrop(lit);
     const int p = VELK_MenuPos[OPT_OFFSET];
     Scroll();
     const int n = AllRows(p);

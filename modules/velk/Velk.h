@@ -19,3 +19,4 @@
 #include "Pause.h"
 #include "Options.h"
 #include "Credits.h"
+#include "ShellBackdrop.h"

@@ -3,12 +3,15 @@
 // row (flipped by the pointer, stepped and confirmed), the world page and play (with F1, F2,
 // the swap touch and a pad), each setting stays within the range it has where it is used:
 // the picture keeps its size, the volumes heard stay within 0 .. 1, the switches stay 0 or 1,
-// and the sanitizer build stays quiet (an overflow would end the test).
+// and the sanitizer build stays quiet (an overflow would end the test). A value inside a
+// setting's range is used as it is: the clamps trim only what lies beyond.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <climits>
 #include <string>
 #include "Headless.h"
 #include "MyGame.h"
+#include "Touch.h"
 
 namespace {
 
@@ -22,7 +25,8 @@ std::string Stored(int v) {
     for (int k = 0; k <= 200; k++) {
         int value = k == 6 ? 543 : 0;
         for (int h : Hostile) value = h == k ? v : value;
-        text += "|" + std::to_string(value);
+        text += '|';
+        text += std::to_string(value);
     }
     return text;
 }
@@ -31,14 +35,6 @@ void Tap(int key) {
     HL_SetKey(key, true);
     HL_Step(1);
     HL_SetKey(key, false);
-    HL_Step(1);
-}
-
-// A press and release at a point of the virtual screen, as the last render scaled it.
-void Touch(float x, float y) {
-    HL_SetMouse(x * VELK_Scale, y * VELK_Scale, true);
-    HL_Step(1);
-    HL_SetMouse(x * VELK_Scale, y * VELK_Scale, false);
     HL_Step(1);
 }
 
@@ -107,10 +103,17 @@ TEST_P(HostileSetting, StaysInRangeWhereItIsUsed) {
     while (VELK_Loader > 0) HL_Step(1);
     HL_Step(1);
     ExpectSettingsInRange();
+    EXPECT_EQ(TheGame->VolumeSet, (float)std::clamp(v, 0, 10));
+    // A switch is on only at 1: any other stored value reads off, and F1 then turns it on.
+    EXPECT_EQ(VELK_DebugMode, v == 1 ? 1 : 0);
+    EXPECT_EQ(VELK_Set[22], v == 1 ? 1 : 0);
 
     // Hot keys in the menu.
     for (int i = 0; i < 3; i++) {
         Tap(F1);
+        if (i == 0) {
+            EXPECT_EQ(VELK_DebugMode, v == 1 ? 0 : 1);
+        }
         Tap(F2);
     }
     ExpectSettingsInRange();
@@ -124,16 +127,20 @@ TEST_P(HostileSetting, StaysInRangeWhereItIsUsed) {
     Tap(LEFT);
     Tap(RIGHT);
     EXPECT_EQ(VELK_Set[99], 0);
-    const int outward = v < 0 ? LEFT : RIGHT;
+    // The first step from a stored value goes inward, or down from inside the range: a value
+    // beyond the range counts as one step beyond it, one inside as itself.
+    const int rowSlot[8] = {99, 99, 1, 0, 11, 12, 23, 22};
+    const int rowHigh[8] = {0, 0, 10, 10, 1, 1, 1, 1};
     for (int row = 1; row < 8; row++) {
         HL_SetKey(DOWN, true);
         HL_Step(1);
         HL_SetKey(DOWN, false);
-        Tap(outward);
+        const int was = VELK_Set[rowSlot[row]];
+        const int step = was <= 0 ? 1 : -1;
+        Tap(step < 0 ? LEFT : RIGHT);
         ASSERT_EQ(VELK_MenuPos[49], row);
-        if (row == 4 || row == 5) {
-            EXPECT_EQ(VELK_Set[row + 7], v < 0 ? 0 : 1) << row;   // the inverted sticks
-        }
+        EXPECT_EQ(VELK_Set[rowSlot[row]], std::clamp(std::clamp(was, -1, rowHigh[row] + 1) + step, 0, rowHigh[row]))
+            << "row " << row << " from " << was;
         HL_Step(30);   // the list follows the cursor
         Touch((float)(jscrw / 2 + 72), (float)(row * 116 + VELK_MenuPos[48]));
         Tap(LEFT);
@@ -172,13 +179,17 @@ TEST_P(HostileSetting, StaysInRangeWhereItIsUsed) {
     }
     ExpectSettingsInRange();
 
-    // A console keeps any stored overscan at load; the render clamps it all the same.
+    // A console keeps any stored overscan at load; the render clamps it all the same, and
+    // draws a value inside its ten steps as it is.
     SetConsole(1);
     HL_SavedState = Stored(v);
     Load();
     HL_Step(3);
     ExpectSettingsInRange();
+    const float steps = (float)std::clamp(v, 0, 10);
+    EXPECT_FLOAT_EQ(HL_Calls[HL_CallCount - 1].m[0], VELK_Scale * (1 - 2 * (steps / 101.0f)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileSetting,
-                         ::testing::Values(INT_MIN, INT_MIN + 1, -200, -1, 2, 11, 1000000, INT_MAX));
+                         ::testing::Values(INT_MIN, INT_MIN + 1, -200, -1, 0, 1, 2, 5, 10, 11, 1000000,
+                                           INT_MAX));

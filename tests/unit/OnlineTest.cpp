@@ -146,6 +146,23 @@ TEST(Online, WithEveryRequestOutTheOldestMakesRoom) {
         UpdateAsyncEvents();
         EXPECT_EQ(VELK_OnScore[0], i);
     }
+
+    // A completed request frees its slot: one request left out is not dropped for the next
+    // ones while answered slots are there to take them.
+    const int held = HL_HttpSent();
+    HL_GainFocus();
+    game->SendScores(0);
+    for (int i = 0; i < MyGame::REQUESTS; i++) {
+        HL_GainFocus();
+        game->SendScores(0);
+        HL_AnswerHttp(HL_HttpSent() - 1, 200, "OnlineScores");
+        UpdateAsyncEvents();
+    }
+    ASSERT_EQ(HL_HttpSent(), held + 1 + MyGame::REQUESTS);
+    EXPECT_TRUE(HL_HttpOut(held));
+    HL_AnswerHttp(held, 200, "OnlineScores{x{HELD{7");
+    UpdateAsyncEvents();
+    EXPECT_EQ(VELK_OnName[0], String("HELD"));
 }
 
 TEST(Online, Replies) {
