@@ -97,6 +97,33 @@ TEST(Options, ASwipeMovesTheTargetByItsVelocityThenCoasts) {
     EXPECT_EQ(HL_WindowFlags(), -1);
 }
 
+// Where a drag scrolls: from beside the rows or on the selected row; a press on another row
+// only selects it (and on a slider then sets the value under the pointer).
+struct DragStart {
+    const char* where;
+    float x;
+    int row;
+    bool scrolls;
+};
+class OptionsDrag : public ::testing::TestWithParam<DragStart> {};
+
+TEST_P(OptionsDrag, ScrollsFromBesideTheRowsOrTheSelectedRow) {
+    const DragStart& c = GetParam();
+    OpenedAt(FULLSCREEN);
+    PointerAt(c.x, RowY(c.row));
+    HL_Step(1);
+    PointerAt(c.x, RowY(c.row) - 20);
+    HL_Step(1);
+    EXPECT_EQ(VELK_MenuPos[46] != 0, c.scrolls) << c.where;
+    EXPECT_EQ(VELK_MenuPos[49], c.scrolls ? FULLSCREEN : c.row) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, OptionsDrag,
+                         ::testing::Values(DragStart{"left of the rows", 40, SFX, true},
+                                           DragStart{"right of the rows", 760, SFX, true},
+                                           DragStart{"the selected row", 400, FULLSCREEN, true},
+                                           DragStart{"another row", 400, SFX, false}));
+
 TEST(Options, ATapAfterASwipeDoesNotFlingTheList) {
     OpenedAt(FULLSCREEN);
     PointerAt(400, RowY(FULLSCREEN));
