@@ -1,5 +1,6 @@
 // The tune decoder over arbitrary bytes: opening, reading to the end, rewinding and closing,
-// as the music stream does. Seeds include an Ogg whose comment length runs past its header.
+// as the music stream does. Seeds include an Ogg whose comment length runs past its header and
+// one with a later link that cannot be read, on which libvorbisfile loses a block of its own.
 #include <cstdint>
 #include <string>
 #include "Internal.h"

@@ -1,6 +1,7 @@
 // Asset files that fail to load: the bounded read the picture, sound and tune decoders share
 // (of regular files only, so a pipe in a file's place cannot hang the game), and one line on
-// stderr per failing file, naming it and the reason (the slot stays empty).
+// stderr per failing file, naming it and the reason (the slot stays empty), or saying that a
+// sound or tune cut short plays only what it has.
 #include <unistd.h>
 #include <sys/stat.h>
 #include <cerrno>
@@ -18,6 +19,13 @@ void I_ReportAsset(const std::string& path, const std::string& reason) {
     std::lock_guard<std::mutex> held(lock);
     if (!reported.insert(path).second) return;
     std::fprintf(stderr, "Driftmoor: cannot load %s: %s\n", path.c_str(), reason.c_str());
+}
+
+void I_ReportCutAsset(const std::string& kind, const std::string& path, const std::string& cut) {
+    std::lock_guard<std::mutex> held(lock);
+    if (!reported.insert(path).second) return;
+    std::fprintf(stderr, "Driftmoor: %s %s is %s; it plays only its first part\n", kind.c_str(), path.c_str(),
+                 cut.c_str());
 }
 
 void I_ForgetAssetReports() {

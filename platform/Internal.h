@@ -57,6 +57,9 @@ std::string I_DataPath(const String& relative);
 constexpr long long I_MaxAssetBytes = 64ll << 20;
 bool I_ReadAsset(const std::string& path, std::string& bytes, std::string& why);
 void I_ReportAsset(const std::string& path, const std::string& reason);   // once per path
+// A sound or tune that loads but is cut short: "<kind> <path> is <cut>; it plays only its first
+// part", once per path as well.
+void I_ReportCutAsset(const std::string& kind, const std::string& path, const std::string& cut);
 void I_ForgetAssetReports();                                              // tests: report again
 
 // Pictures: PNG only, sized from the header before anything is decoded. A picture wider or
@@ -73,18 +76,20 @@ bool I_DecodeImageBytes(const std::string& bytes, int frameW, int frameH, int fr
                         std::string& why);
 // Decodes a PCM WAV (8 or 16 bit, mono or stereo) into a Sound; false when unreadable, and
 // the file's failure is reported. A file cut inside its sound data keeps what arrived, and
-// the cut is reported too (the bytes version says so in why, which is empty otherwise).
+// the cut is reported too (the bytes version says where in why, which is empty otherwise).
 bool I_DecodeSound(const std::string& path, Sound& out);
 bool I_DecodeSoundBytes(const std::string& bytes, Sound& out, std::string& why);
 
 // Tunes: Ogg Vorbis through libvorbisfile, decoded from the file's bytes in memory.
 struct Tune;
-// Null, with the reason, when the bytes are no readable Ogg Vorbis stream.
+// Null, with the reason, when the bytes are no readable Ogg Vorbis stream. A file cut short
+// opens, with why saying so ("cut off before its end"; empty for a whole file), and plays the
+// part before the cut as its whole tune.
 Tune* I_OpenTune(std::string bytes, std::string& why);
 int I_TuneChannels(const Tune* tune);     // 1 or 2 (further channels are dropped)
 int I_TuneRate(const Tune* tune);
-// Up to `frames` frames of interleaved 16-bit PCM; 0 at the end of the tune, -1 (with the
-// reason) when the stream is damaged beyond this point or the file is cut off there.
+// Up to `frames` frames of interleaved 16-bit PCM; 0 at the end of the tune (or of the part
+// before a cut), -1 (with the reason) when the stream is damaged beyond this point.
 int I_ReadTune(Tune* tune, int16_t* pcm, int frames, std::string& why);
 bool I_RewindTune(Tune* tune);
 void I_CloseTune(Tune* tune);

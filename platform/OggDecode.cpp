@@ -1,7 +1,8 @@
 // Ogg Vorbis tunes through libvorbisfile, the reference decoder, reading from the file's
 // bytes in memory (the fuzzer feeds the same path). A stream that fails to open or breaks
-// while playing is refused with a reason, and so is the end of a cut file once what it has
-// has played; nothing here aborts or leaks on damaged input.
+// while playing is refused with a reason; a cut file opens, says where it is cut, and plays
+// the part before the cut as if it were the whole tune. Nothing here aborts or leaks on
+// damaged input.
 #include <vorbis/vorbisfile.h>
 #include <cstring>
 #include "Internal.h"
@@ -13,7 +14,6 @@ struct Tune {
     int channels = 1, rate = 0;
     int16_t wide[4096];               // one read of the decoder, in the stream's own channels
     int have = 1, next = 0, left = 0; // its channels, the next frame to hand out, frames left
-    bool cut = false;                 // the file ends inside a page or before its last page
 };
 
 namespace {
@@ -40,7 +40,8 @@ int SeekBytes(void* source, ogg_int64_t offset, int whence) {
 long TellBytes(void* source) { return (long)static_cast<Tune*>(source)->at; }
 
 // A whole file ends with a complete page that closes its stream; a cut one ends inside a page
-// or with a page after which more was to come. The decoder itself just stops at either.
+// or with a page after which more was to come, whatever bytes that are no page follow it. The
+// decoder itself just stops at either.
 bool EndsCut(const std::string& bytes) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
@@ -72,13 +73,24 @@ const char* OpenError(int code) {
 
 }  // namespace
 
+// A failed open has cleared its OggVorbis_File itself (ov_open_callbacks calls ov_clear on the
+// way out), but libvorbisfile loses one block of its own there: when the headers of a later
+// link in the file fail to read, the list of serial numbers it has just begun for that link,
+// a local of an inner function, is never freed (8 bytes). No pointer to it ever reaches us,
+// and Debian's build strips that function's name, so the sanitizers are told to ignore leaks
+// allocated in that library itself. A tune we fail to close is still seen: most of its state
+// is allocated in libogg and libvorbis.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libvorbisfile.so.3\n";
+}
+
 Tune* I_OpenTune(std::string bytes, std::string& why) {
+    why.clear();
     Tune* t = new Tune;
     t->bytes = std::move(bytes);
     ov_callbacks io = {ReadBytes, SeekBytes, nullptr, TellBytes};
     int code = ov_open_callbacks(t, &t->file, nullptr, 0, io);
     if (code != 0) {
-        // A failed open has already cleared the decoder's state; only ours is left.
         why = OpenError(code);
         delete t;
         return nullptr;
@@ -91,7 +103,7 @@ Tune* I_OpenTune(std::string bytes, std::string& why) {
     }
     t->channels = info->channels >= 2 ? 2 : 1;
     t->rate = (int)info->rate;
-    t->cut = EndsCut(t->bytes);
+    if (EndsCut(t->bytes)) why = "cut off before its end";
     return t;
 }
 
@@ -106,10 +118,6 @@ int I_ReadTune(Tune* tune, int16_t* pcm, int frames, std::string& why) {
         if (got == OV_HOLE) continue;   // a gap in the data: the decoder goes on after it
         if (got < 0) {
             why = "damaged Ogg Vorbis data";
-            return -1;
-        }
-        if (got == 0 && tune->cut) {
-            why = "damaged Ogg Vorbis tune (cut off before its end)";
             return -1;
         }
         if (got == 0) return 0;

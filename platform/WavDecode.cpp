@@ -36,8 +36,7 @@ bool I_DecodeSoundBytes(const std::string& b, Sound& out, std::string& why) {
             dataAt = body;
             dataSize = size < avail ? size : avail;   // a cut-off file keeps what it has, and says so
             if (size > avail) {
-                why = "damaged WAV (cut off: " + std::to_string(avail) + " of its " + std::to_string(size) +
-                      " bytes of sound are there, and only they play)";
+                why = "cut off after " + std::to_string(avail) + " of its " + std::to_string(size) + " bytes of sound";
             }
             haveData = true;
         }
@@ -73,6 +72,7 @@ bool I_DecodeSoundBytes(const std::string& b, Sound& out, std::string& why) {
 bool I_DecodeSound(const std::string& path, Sound& out) {
     std::string bytes, why;
     bool ok = I_ReadAsset(path, bytes, why) && I_DecodeSoundBytes(bytes, out, why);
-    if (!ok || !why.empty()) I_ReportAsset(path, why);
+    if (!ok) I_ReportAsset(path, why);
+    else if (!why.empty()) I_ReportCutAsset("sound", path, why);
     return ok;
 }

@@ -2,7 +2,8 @@
 // into a ring of OpenAL buffers about a second deep, so a slow frame never starves it, and
 // restarts the source after an underrun (a streaming source that ran dry stays stopped).
 // The update thread only posts requests; the thread applies them in order. A tune that
-// cannot be read or breaks while playing goes silent and is named once on stderr.
+// cannot be read or breaks while playing goes silent and is named once on stderr; a tune cut
+// short is named once too, and plays, or loops, the part before the cut.
 #include <AL/al.h>
 #include <chrono>
 #include <condition_variable>
@@ -92,6 +93,7 @@ void Start(const Request& r) {
         I_ReportAsset(r.path, why + ": the music is silent");   // an unreadable tune plays nothing
         return;
     }
+    if (!why.empty()) I_ReportCutAsset("tune", r.path, why);
     playing = r.path;
     channels = I_TuneChannels(vorbis);
     rate = I_TuneRate(vorbis);

@@ -62,12 +62,16 @@ TEST_F(AssetFailure, PictureClaimingTwentyThousandSquareIsRefusedFromItsHeader) 
 
 // A picture the display could take but holding more than 4096 x 4096 pixels: 16000 x 16000
 // would decode to 1 GB from a 249 KB file. The header refuses it on a display as large as
-// Mesa's (16384) and on the headless one (8192).
+// Mesa's (16384) and on the headless one (8192). Exactly 4096 x 4096 passes the budget: asked
+// for one frame more than it holds, it is refused by the frame check after the budget instead,
+// still before any pixel is decoded.
 TEST_F(AssetFailure, PictureBeyondThePixelBudgetIsRefusedFromItsHeader) {
     struct Case {
         int side, w, h;
-    } cases[] = {{16384, 16000, 16000}, {I_HeadlessImageSide, 8000, 8000}, {I_HeadlessImageSide, 4097, 4096},
-                 {I_HeadlessImageSide, 8192, 2049}};
+        bool overBudget;
+    } cases[] = {{16384, 16000, 16000, true}, {I_HeadlessImageSide, 8000, 8000, true},
+                 {I_HeadlessImageSide, 4097, 4096, true}, {I_HeadlessImageSide, 8192, 2049, true},
+                 {I_HeadlessImageSide, 4096, 4096, false}};
     for (const Case& c : cases) {
         std::string bytes = Corpus("picture/huge-header.png");
         for (int k = 0; k < 4; k++) {
@@ -75,13 +79,17 @@ TEST_F(AssetFailure, PictureBeyondThePixelBudgetIsRefusedFromItsHeader) {
             bytes[20 + k] = (char)(c.h >> (24 - 8 * k));
         }
         const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
+        const std::string size = std::to_string(c.w) + " x " + std::to_string(c.h);
+        const int frames = c.w / 64 * (c.h / 64) + 1;
         Put(name, bytes);
         I_SetImageLimit(c.side, c.side - 1);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(LoadImage(name.c_str(), 64, 64, 1, 1), nullptr) << name;
+        EXPECT_EQ(LoadImage(name.c_str(), 64, 64, frames, 1), nullptr) << name;
+        const std::string reason =
+            c.overBudget ? "the picture is " + size + ", more than the 16777216 pixels (4096 x 4096) a picture may have"
+                         : std::to_string(frames) + " frames of 64 x 64 do not fit the " + size + " picture";
         EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-                  "Driftmoor: cannot load " + folder + "/" + name + ": the picture is " + std::to_string(c.w) + " x " +
-                      std::to_string(c.h) + ", more than the 16777216 pixels (4096 x 4096) a picture may have\n");
+                  "Driftmoor: cannot load " + folder + "/" + name + ": " + reason + "\n");
     }
 }
 
@@ -190,31 +198,34 @@ TEST_F(AssetFailure, LoadingWithoutAssetsNamesEachMissingFileOnceAndReachesTheMe
     EXPECT_EQ(Count(err, "\n"), Count(err, "Driftmoor: cannot load "));
 }
 
-// A sound cut anywhere is named once; cut inside its data it keeps what arrived. The whole
-// file loads without a word.
+// A sound cut anywhere is named once; cut inside its data it keeps what arrived, and the line
+// says it plays only that first part. The whole file loads without a word.
 TEST_F(AssetFailure, ACutSoundIsNamedOnce) {
     const std::string whole = fixture::Wav(1, 1, 22050, 16, std::string(400, '\x40'));   // 200 samples
     ASSERT_EQ(whole.size(), 444u);
     struct Case {
         size_t size;
-        std::string reason;
+        std::string reason;   // why it is refused, or where it is cut
         size_t samplesKept;   // 0: refused
     } cases[] = {
         {30, "damaged WAV (no format chunk)", 0},
         {40, "damaged WAV (no sound data)", 0},
         {44, "the WAV holds no sound", 0},
         {45, "the WAV holds no sound", 0},
-        {144, "damaged WAV (cut off: 100 of its 400 bytes of sound are there, and only they play)", 50},
-        {443, "damaged WAV (cut off: 399 of its 400 bytes of sound are there, and only they play)", 199},
+        {144, "cut off after 100 of its 400 bytes of sound", 50},
+        {443, "cut off after 399 of its 400 bytes of sound", 199},
     };
     for (const Case& c : cases) {
         const std::string name = "cut" + std::to_string(c.size) + ".wav";
+        const std::string path = folder + "/" + name;
         Put(name, whole.substr(0, c.size));
         ::testing::internal::CaptureStderr();
         const Sound* first = LoadSound(name.c_str());
         const Sound* again = LoadSound(name.c_str());
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-                  "Driftmoor: cannot load " + folder + "/" + name + ": " + c.reason + "\n");
+        const std::string line = c.samplesKept == 0
+                                     ? "cannot load " + path + ": " + c.reason
+                                     : "sound " + path + " is " + c.reason + "; it plays only its first part";
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Driftmoor: " + line + "\n");
         for (const Sound* s : {first, again}) {
             if (c.samplesKept == 0) {
                 EXPECT_EQ(s, nullptr) << name;
@@ -232,45 +243,55 @@ TEST_F(AssetFailure, ACutSoundIsNamedOnce) {
     EXPECT_EQ(s->samples.size(), 200u);
 }
 
-// A tune cut anywhere past its headers plays what it has, then ends with the reason (the
-// music thread names it once with that reason); cut inside its headers it does not open; the
-// whole tune ends without one.
-TEST(Tunes, ACutTuneEndsWithItsReason) {
+// A tune cut anywhere past its headers opens saying so, plays what it has to an ordinary end
+// and, rewound, the same part again (a looping tune loops it); cut inside its headers it does
+// not open. Bytes after the cut that are no page change nothing, and a stream that closes but
+// has the start of another page after it is cut too. The whole tune opens without a word.
+TEST(Tunes, ACutTuneSaysSoAndPlaysItsPartEachTime) {
     const std::string whole = Bytes(std::string(DRIFTMOOR_DATA) + "/543/sfx/gracious.ogg");
     std::vector<size_t> pages;
     for (size_t at = whole.find("OggS"); at != std::string::npos; at = whole.find("OggS", at + 1)) pages.push_back(at);
     ASSERT_GT(pages.size(), 6u);
     const size_t lastPage = pages.back();
+    const std::string cut = "cut off before its end";
     struct Case {
         size_t size;
-        std::string openWhy, endWhy;
+        std::string after;   // bytes put after the first `size`
+        std::string openWhy;
+        bool opens;
     } cases[] = {
-        {30, "not an Ogg Vorbis tune", ""},
-        {pages[1] + 10, "not an Ogg Vorbis tune", ""},
-        {pages[4] + 100, "", "damaged Ogg Vorbis tune (cut off before its end)"},
-        {pages[5], "", "damaged Ogg Vorbis tune (cut off before its end)"},
-        {lastPage + 30, "", "damaged Ogg Vorbis tune (cut off before its end)"},
-        {lastPage, "", "damaged Ogg Vorbis tune (cut off before its end)"},
-        {whole.size() - 1, "", "damaged Ogg Vorbis tune (cut off before its end)"},
-        {whole.size(), "", ""},
+        {30, "", "not an Ogg Vorbis tune", false},
+        {pages[1] + 10, "", "not an Ogg Vorbis tune", false},
+        {pages[4] + 100, "", cut, true},
+        {pages[5], "", cut, true},
+        {lastPage + 30, "", cut, true},
+        {lastPage, "", cut, true},
+        {lastPage, std::string(100, 'x'), cut, true},
+        {whole.size() - 1, "", cut, true},
+        {whole.size(), whole.substr(0, 40), cut, true},
+        {whole.size(), "", "", true},
     };
     static int16_t pcm[2 * 4096];
     for (const Case& c : cases) {
+        const std::string what = std::to_string(c.size) + " + " + std::to_string(c.after.size());
         std::string why;
-        Tune* tune = I_OpenTune(whole.substr(0, c.size), why);
-        EXPECT_EQ(why, c.openWhy) << c.size;
-        if (!c.openWhy.empty()) {
-            EXPECT_EQ(tune, nullptr) << c.size;
+        Tune* tune = I_OpenTune(whole.substr(0, c.size) + c.after, why);
+        EXPECT_EQ(why, c.openWhy) << what;
+        if (!c.opens) {
+            EXPECT_EQ(tune, nullptr) << what;
             continue;
         }
-        ASSERT_NE(tune, nullptr) << c.size;
-        int n = 0;
-        long frames = 0;
-        for (int reads = 0; reads < 100000 && (n = I_ReadTune(tune, pcm, 4096, why)) > 0; reads++) frames += n;
-        EXPECT_EQ(n, c.endWhy.empty() ? 0 : -1) << c.size;
-        EXPECT_EQ(why, c.endWhy) << c.size;
+        ASSERT_NE(tune, nullptr) << what;
+        long frames[2] = {0, 0};
+        for (long& played : frames) {
+            int n = 0;
+            for (int reads = 0; reads < 100000 && (n = I_ReadTune(tune, pcm, 4096, why)) > 0; reads++) played += n;
+            EXPECT_EQ(n, 0) << what << ": " << why;
+            ASSERT_TRUE(I_RewindTune(tune)) << what;
+        }
+        EXPECT_EQ(frames[1], frames[0]) << what;
         if (c.size > pages[5]) {
-            EXPECT_GT(frames, 0) << c.size;   // what it has still plays
+            EXPECT_GT(frames[0], 0) << what;   // what it has still plays
         }
         I_CloseTune(tune);
     }
@@ -301,6 +322,8 @@ TEST(Tunes, DamagedTunesAreRefusedWithAReason) {
         {Corpus("tune/bad-comment-length.ogg"), "damaged Ogg Vorbis header"},
         {Corpus("tune/bad-vendor-length.ogg"), "damaged Ogg Vorbis header"},
         {Corpus("tune/cut-header.ogg"), "not an Ogg Vorbis tune"},
+        // A later link whose headers cannot be read; the decoder lost a block of its own on it.
+        {Corpus("tune/open-leak.ogg"), "the tune cannot be read"},
         {Corpus("picture/small.png"), "not an Ogg Vorbis tune"},
         {"", "not an Ogg Vorbis tune"},
     };
