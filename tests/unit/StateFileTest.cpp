@@ -378,7 +378,7 @@ TEST_F(StateFile, APipeAFolderOrALinkAtATempNameHoldsNoSaveUp) {
         ASSERT_EQ(made, 0);
         pid_t pid = fork();
         if (pid == 0) {
-            alarm(60);   // a save held up for good ends here
+            alarm(20);   // a save held up for good ends here
             if (!freopen((dir + "/err.txt").c_str(), "w", stderr)) _exit(90);
             if (I_LoadStateFile(path) != damaged) Quit(1);
             I_KeepLoadedStateAside();
@@ -388,7 +388,10 @@ TEST_F(StateFile, APipeAFolderOrALinkAtATempNameHoldsNoSaveUp) {
         int status = 0;
         waitpid(pid, &status, 0);
         std::string said = ReadAll(dir + "/err.txt");
-        ASSERT_TRUE(WIFEXITED(status)) << "the save never returned";
+        if (!WIFEXITED(status)) {
+            ADD_FAILURE() << "the save never returned";
+            continue;
+        }
         EXPECT_EQ(WEXITSTATUS(status), 0) << said;
         EXPECT_EQ(Lines(said), 1) << said;
         EXPECT_EQ(ReadAll(path), StateText(1));
