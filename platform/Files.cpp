@@ -5,8 +5,8 @@
 // copy of the game.
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
