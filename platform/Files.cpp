@@ -1,12 +1,17 @@
 // The data folder, the saved state's file, crash-safe file writing and reading files that
 // must be regular ones. A saved state file that cannot be read is moved aside, and one whose
-// text fails the library's checks is copied aside before it is first saved over, so a
-// player's progress is never lost to a passing fault.
+// text fails the library's checks is copied aside before it is first saved over, each under
+// a name of its own, so a player's progress is never lost to a passing fault or to another
+// copy of the game.
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -83,29 +88,76 @@ static bool LockFolder(int dfd) {
     }
 }
 
-bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
+// The process that named a temp file of base's in name: base.<pid>.XXXXXX.tmp (this game's),
+// base.<pid>.tmp (earlier games' without the lock), or 0 for base.tmp (earlier games' under
+// the lock); -1 when name is none of these.
+static long TempOwner(const std::string& name, const std::string& base) {
+    if (name.size() < base.size() + 4 || name.compare(0, base.size(), base) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return -1;
+    std::string middle = name.substr(base.size(), name.size() - base.size() - 4);
+    if (middle.empty()) return 0;
+    size_t digits = 1;
+    while (digits < middle.size() && middle[digits] >= '0' && middle[digits] <= '9') digits++;
+    if (middle[0] != '.' || digits == 1 || digits > 8) return -1;   // pids have 7 digits at most
+    std::string tag = middle.substr(digits);
+    bool tagged = tag.size() == 7 && tag[0] == '.' &&
+                  std::all_of(tag.begin() + 1, tag.end(), [](char c) { return std::isalnum((unsigned char)c); });
+    if (!tag.empty() && !tagged) return -1;
+    long pid = std::strtol(middle.c_str() + 1, nullptr, 10);
+    return pid > 0 ? pid : -1;
+}
+
+// Removes base's temp files that a save killed midway left behind: only under the folder's
+// lock (earlier games wrote base.tmp only while they held it), and only when the process named
+// in the name is gone, so another game's save under way is never touched.
+static void RemoveStaleTemps(int dfd, const std::string& base) {
+    int listed = dup(dfd);
+    DIR* d = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!d) {
+        if (listed >= 0) close(listed);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (dirent* e = readdir(d)) {
+        long pid = TempOwner(e->d_name, base);
+        struct stat info{};
+        if (pid < 0 || (pid > 0 && (kill((pid_t)pid, 0) == 0 || errno != ESRCH))) continue;
+        if (fstatat(dfd, e->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            stale.push_back(e->d_name);
+    }
+    closedir(d);
+    for (const std::string& name : stale) unlinkat(dfd, name.c_str(), 0);
+}
+
+// Writes bytes to a fresh temp file beside path, base.<pid>.XXXXXX.tmp, and hands its name to
+// place, which moves it to where it belongs. The temp is made new (O_EXCL) under a name no one
+// could foresee, so a pipe, a folder or a link already in the folder is never opened, followed
+// or refused; it is the player's alone (0600). Under the folder's lock when it can be had;
+// false on any failure, with errno set and no temp file left.
+template <class Place>
+static bool WriteAndPlace(const std::string& path, const std::string& base, const std::string& bytes, Place place) {
     size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     if (!MakeFolders(folder)) return false;
-    // Two games saving at once share the temp file's name: the folder's lock takes them in
-    // turn, so one can never rename a file the other is still writing. Released on close,
-    // on a crash too. Without the lock the write goes through a temp file of this process's
-    // own, so the rename still replaces the file whole.
+    // Two games saving at once take turns at the folder's lock; released on close, on a crash
+    // too. Without it each still writes a temp file of its own and moves it whole.
     int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool locked = dfd >= 0 && LockFolder(dfd);
     if (dfd >= 0 && !locked && errno == EWOULDBLOCK)
         std::fprintf(stderr, "Driftmoor: another program holds the lock of %s; saving without it\n", folder.c_str());
+    if (locked) RemoveStaleTemps(dfd, base.substr(slash + 1));
     auto done = [&](bool ok) {
         if (dfd >= 0) {
             int err = errno;
-            if (ok) fsync(dfd);   // makes the rename itself durable
+            if (ok) fsync(dfd);   // makes the move itself durable
             close(dfd);
             errno = err;
         }
         return ok;
     };
-    std::string temp = locked ? path + ".tmp" : path + "." + std::to_string(getpid()) + ".tmp";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    std::string temp = base + "." + std::to_string(getpid()) + ".XXXXXX.tmp";
+    int fd = mkostemps(temp.data(), 4, O_CLOEXEC);
     if (fd < 0) return done(false);
     int err = 0;   // the first failure, kept in errno for the caller's message
     size_t written = 0;
@@ -120,13 +172,18 @@ bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
     }
     if (err == 0 && fsync(fd) != 0) err = errno;
     if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err == 0 && !place(temp)) err = errno;
     if (err != 0) {
-        unlink(temp.c_str());   // the old save stays as it was
+        unlink(temp.c_str());   // whatever was at the place stays as it was
         errno = err;
         return done(false);
     }
     return done(true);
+}
+
+bool I_WriteFileAtomic(const std::string& path, const std::string& bytes) {
+    return WriteAndPlace(path, path, bytes,
+                         [&](const std::string& temp) { return rename(temp.c_str(), path.c_str()) == 0; });
 }
 
 int I_OpenForReading(const std::string& path, struct stat& info) {
@@ -210,16 +267,33 @@ static StateFile ReadStateBytes(const std::string& path, std::string& out, std::
     return got;
 }
 
-// The first free name beside path for a save kept aside: ".damaged", then ".damaged.2" and
-// on, so no earlier one is replaced; "" when a hundred are taken.
-static std::string AsideName(const std::string& path) {
-    for (int n = 1; n <= 100; n++) {
+// Moves from to the first free name beside path for a save kept aside: ".damaged", then
+// ".damaged.2" and on, however many are taken. A name is claimed by a move that never
+// replaces (or, on a file system without one, a hard link), so two games keeping saves aside
+// at once never put one over the other. The name taken, or "" with errno set.
+static std::string MoveAside(const std::string& from, const std::string& path) {
+    for (unsigned long long n = 1;; n++) {
         std::string aside = path + ".damaged";
-        if (n > 1) aside += std::to_string(n).insert(0, 1, '.');
-        struct stat info{};
-        if (lstat(aside.c_str(), &info) != 0) return aside;
+        if (n > 1) aside += "." + std::to_string(n);
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EINVAL && link(from.c_str(), aside.c_str()) == 0) {
+            unlink(from.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) return "";
     }
-    return "";
+}
+
+// The game's own folder and its save, when the player owns them, are the player's alone:
+// earlier games left them readable, and the folder lockable, by anyone.
+static void MakePrivate(const std::string& path, int type) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat info{};
+    if (fstat(fd, &info) == 0 && (info.st_mode & S_IFMT) == (mode_t)type && info.st_uid == geteuid() &&
+        (info.st_mode & 077) != 0)
+        fchmod(fd, info.st_mode & 0700);
+    close(fd);
 }
 
 static std::string refusedPath;   // an unreadable save that could not be moved aside
@@ -229,6 +303,9 @@ static std::string loadedPath, loadedBytes;
 static bool loadedDamaged = false;
 
 std::string I_LoadStateFile(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash != std::string::npos) MakePrivate(path.substr(0, slash), S_IFDIR);
+    MakePrivate(path, S_IFREG);
     std::string bytes, why;
     if (ReadStateBytes(path, bytes, why) != StateFile::Damaged) {
         loadedPath = path;
@@ -236,8 +313,8 @@ std::string I_LoadStateFile(const std::string& path) {
         loadedDamaged = false;
         return bytes;
     }
-    std::string aside = AsideName(path);
-    if (!aside.empty() && rename(path.c_str(), aside.c_str()) == 0) {
+    std::string aside = MoveAside(path, path);
+    if (!aside.empty()) {
         std::fprintf(stderr, "Driftmoor: the saved state %s cannot be read (%s); kept as %s, starting afresh\n",
                      path.c_str(), why.c_str(), aside.c_str());
         return "";
@@ -250,18 +327,21 @@ std::string I_LoadStateFile(const std::string& path) {
 
 void I_KeepLoadedStateAside() { loadedDamaged = !loadedBytes.empty(); }
 
-// The damaged text, byte for byte, beside the save it is about to be replaced by; false
-// (and nothing saved over it) when it cannot be kept.
+// The damaged text, byte for byte, beside the save it is about to be replaced by, whole
+// when its name appears; false (and nothing saved over it) when it cannot be kept.
 static bool KeepLoadedAside(const std::string& path) {
-    std::string aside = AsideName(path);
-    if (!aside.empty() && I_WriteFileAtomic(aside, loadedBytes)) {
+    std::string aside;
+    if (WriteAndPlace(path, path + ".damaged", loadedBytes, [&](const std::string& temp) {
+            aside = MoveAside(temp, path);
+            return !aside.empty();
+        })) {
         std::fprintf(stderr, "Driftmoor: the saved state %s fails its checks; kept as %s before saving over it\n",
                      path.c_str(), aside.c_str());
         return true;
     }
     std::fprintf(stderr,
                  "Driftmoor: the saved state %s fails its checks and cannot be kept aside (%s); not saving over it\n",
-                 path.c_str(), aside.empty() ? "no free name" : std::strerror(errno));
+                 path.c_str(), std::strerror(errno));
     return false;
 }
 

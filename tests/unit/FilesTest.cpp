@@ -1,7 +1,9 @@
 // The saved state's file location and the crash-safe writer.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include "Internal.h"
 
@@ -74,10 +76,9 @@ TEST_F(Files, LeftoverTempFileFromACrashIsHarmless) {
 }
 
 TEST_F(Files, AFailedWriteKeepsThePreviousFile) {
-    std::string path = dir + "/state.txt";
-    ASSERT_TRUE(I_WriteFileAtomic(path, "kept"));
-    // The temp file cannot be made: a folder is in its place.
-    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    // The temp file cannot be made: the name is too long for one beside it.
+    std::string path = dir + "/" + std::string(NAME_MAX - 10, 's');
+    std::ofstream(path) << "kept";
     EXPECT_FALSE(I_WriteFileAtomic(path, "lost"));
     EXPECT_EQ(Read(path), "kept");
     // The target is a folder: the rename fails and the temp file is removed.

@@ -1,5 +1,6 @@
-// The saved state's file on disk: where it lives, what happens to one that cannot be read,
-// and that a save killed at any moment or stopped by a full disk never tears the last one.
+// The saved state's file on disk: where it lives, what happens to one that cannot be read or
+// fails its checks, that a save killed at any moment or stopped by a full disk never tears the
+// last one, and that nothing another game or a hostile folder does holds a save up or loses one.
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -261,19 +263,211 @@ TEST_F(StateFile, ADamagedTextIsKeptOnceBeforeTheFirstSaveOverIt) {
     }
 }
 
-TEST_F(StateFile, ADamagedTextThatCannotBeKeptIsNotSavedOver) {
+TEST_F(StateFile, ADamagedTextIsKeptHoweverManyNamesAreTaken) {
     const std::string damaged = "VELK_v1.0|a text of another version|";
     ASSERT_TRUE(I_WriteFileAtomic(path, damaged));
-    for (int n = 1; n <= 100; n++)
+    for (int n = 1; n <= 101; n++)
         ASSERT_TRUE(I_WriteFileAtomic(path + ".damaged" + (n > 1 ? "." + std::to_string(n) : ""), "taken"));
     I_LoadStateFile(path);
     I_KeepLoadedStateAside();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(I_SaveStateFile(path, StateText(1)));
-    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(I_SaveStateFile(path, StateText(1)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Driftmoor: the saved state " + path + " fails its checks; kept as " +
+                                                          path + ".damaged.102 before saving over it\n");
+    EXPECT_EQ(ReadAll(path + ".damaged.102"), damaged);
+    EXPECT_EQ(ReadAll(path + ".damaged.101"), "taken");
+    EXPECT_EQ(ReadAll(path), StateText(1));
+}
+
+TEST_F(StateFile, ADamagedTextThatCannotBeKeptIsNotSavedOver) {
+    const std::string damaged = "VELK_v1.0|a text of another version|";
+    ASSERT_TRUE(I_WriteFileAtomic(path, damaged));
+    GiveToNobody(path);
+    ASSERT_EQ(chmod((dir + "/driftmoor").c_str(), 0555), 0);   // nobody can write beside it
+    int status = AsAnotherUser([&] {
+        if (I_LoadStateFile(path) != damaged) return 1;
+        I_KeepLoadedStateAside();
+        return I_SaveStateFile(path, StateText(1)) ? 2 : 0;
+    });
+    std::string said = ReadAll(dir + "/err.txt");
+    EXPECT_EQ(status, 0) << said;
     EXPECT_EQ(said, "Driftmoor: the saved state " + path +
-                        " fails its checks and cannot be kept aside (no free name); not saving over it\n");
+                        " fails its checks and cannot be kept aside (Permission denied); not saving over it\n");
     EXPECT_EQ(ReadAll(path), damaged);
+}
+
+// Two games that loaded two different damaged texts save at the same moment, with the
+// folder's lock free and with another program holding it (both then save without it): each
+// text is kept under a name of its own, none put over another.
+TEST_F(StateFile, TwoGamesKeepingDamagedTextsAtOnceKeepBoth) {
+    const std::string folder = dir + "/driftmoor";
+    std::vector<std::string> texts;
+    for (int round = 0; round < 6; round++) {
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t games[2];
+        for (int g = 0; g < 2; g++) {
+            const std::string damaged = "VELK_v1.0|round " + std::to_string(round) + ", game " + std::to_string(g) + "|";
+            texts.push_back(damaged);
+            ASSERT_TRUE(I_WriteFileAtomic(path, damaged));
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            games[g] = fork();
+            if (games[g] == 0) {
+                alarm(60);   // only a safety net
+                if (!freopen((dir + "/err" + std::to_string(g) + ".txt").c_str(), "w", stderr)) _exit(90);
+                close(go[1]);
+                if (I_LoadStateFile(path) != damaged) Quit(1);
+                I_KeepLoadedStateAside();
+                char c = 0;
+                if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 0) Quit(2);
+                Quit(I_SaveStateFile(path, StateText(g)) ? 0 : 3);
+            }
+            ASSERT_GT(games[g], 0);
+            close(ready[1]);
+            char c;
+            ASSERT_EQ(read(ready[0], &c, 1), 1) << "game " << g << " loaded its text";
+            close(ready[0]);
+        }
+        int held = -1;
+        if (round % 2 == 1) {
+            held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_EQ(flock(held, LOCK_EX), 0);
+        }
+        close(go[1]);   // both games save now
+        for (pid_t game : games) {
+            int status = 0;
+            waitpid(game, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": status " << status;
+        }
+        close(go[0]);
+        if (held >= 0) close(held);
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : Entries(folder))
+        if (name.rfind("state.txt.damaged", 0) == 0) kept.push_back(ReadAll(folder + "/" + name));
+    std::sort(kept.begin(), kept.end());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(kept, texts) << "every game's damaged text, each once";
+}
+
+// What sits at the names earlier games gave their temp files: a pipe would hold a save's
+// open() for good, a folder or a link would make it fail. Neither the save nor the copy of a
+// damaged text beside it minds them, and each is left as it was. The save runs in a child, so
+// a save held up cannot hold up the tests.
+TEST_F(StateFile, APipeAFolderOrALinkAtATempNameHoldsNoSaveUp) {
+    const std::string folder = dir + "/driftmoor", outside = dir + "/outside.txt";
+    ASSERT_TRUE(I_WriteFileAtomic(outside, "the player's own"));
+    struct Case {
+        const char* name;
+        mode_t type;
+    };
+    const Case cases[] = {
+        {"state.txt.tmp", S_IFIFO},         {"state.txt.tmp", S_IFDIR},         {"state.txt.tmp", S_IFLNK},
+        {"state.txt.damaged.tmp", S_IFIFO}, {"state.txt.damaged.tmp", S_IFDIR}, {"state.txt.damaged.tmp", S_IFLNK},
+    };
+    for (const Case& c : cases) {
+        const std::string at = folder + "/" + c.name;
+        const std::string damaged = "VELK_v1.0|damaged, with a thing at " + at + "|";
+        SCOPED_TRACE(at + " is a " + (c.type == S_IFIFO ? "pipe" : c.type == S_IFDIR ? "folder" : "link"));
+        ASSERT_EQ(std::system(("rm -rf '" + folder + "'/*").c_str()), 0);
+        ASSERT_TRUE(I_WriteFileAtomic(path, damaged));
+        const int made = c.type == S_IFIFO   ? mkfifo(at.c_str(), 0600)
+                         : c.type == S_IFDIR ? mkdir(at.c_str(), 0700)
+                                             : symlink(outside.c_str(), at.c_str());
+        ASSERT_EQ(made, 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            alarm(20);   // a save held up for good ends here
+            if (!freopen((dir + "/err.txt").c_str(), "w", stderr)) _exit(90);
+            if (I_LoadStateFile(path) != damaged) Quit(1);
+            I_KeepLoadedStateAside();
+            Quit(I_SaveStateFile(path, StateText(1)) ? 0 : 2);
+        }
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string said = ReadAll(dir + "/err.txt");
+        if (!WIFEXITED(status)) {
+            ADD_FAILURE() << "the save never returned";
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+        EXPECT_EQ(Lines(said), 1) << said;
+        EXPECT_EQ(ReadAll(path), StateText(1));
+        EXPECT_EQ(ReadAll(path + ".damaged"), damaged);
+        struct stat info{};
+        EXPECT_TRUE(lstat(at.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == c.type) << "left as it was";
+        EXPECT_EQ(ReadAll(outside), "the player's own");
+        std::vector<std::string> left{c.name, "state.txt", "state.txt.damaged"};
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(Entries(folder), left) << "no temp file left";
+    }
+}
+
+// A save killed midway leaves its temp file; the next save removes it once its maker is gone,
+// and never the temp of a game that is saving right now, nor anything else.
+TEST_F(StateFile, TempFilesOfSavesThatDiedAreRemoved) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    pid_t saving = fork();   // stands for another game in the middle of a save
+    if (saving == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(saving, 0);
+    const std::string folder = dir + "/driftmoor/", dead = std::to_string(gone), live = std::to_string(saving);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"state.txt.tmp", true},   // an earlier game's, made under the lock
+        {"state.txt." + dead + ".tmp", true},
+        {"state.txt." + dead + ".x7Qa2Z.tmp", true},
+        {"state.txt." + live + ".tmp", false},
+        {"state.txt." + live + ".x7Qa2Z.tmp", false},
+        {"state.txt." + dead + ".notes.tmp", false},
+        {"state.txt.notes.tmp", false},
+        {"other.txt." + dead + ".tmp", false},
+    };
+    for (const Case& c : cases) ASSERT_TRUE(I_WriteFileAtomic(folder + c.name, "a torn save"));
+    ASSERT_EQ(mkfifo((folder + "state.txt.1.tmp").c_str(), 0600), 0);   // not a file this game made
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
+    kill(saving, SIGKILL);
+    waitpid(saving, nullptr, 0);
+    for (const Case& c : cases) EXPECT_EQ(Exists(folder + c.name), !c.removed) << c.name;
+    EXPECT_TRUE(Exists(folder + "state.txt.1.tmp"));
+    EXPECT_EQ(ReadAll(path), StateText(1));
+}
+
+// An earlier game made the save folder 0755 and the save 0644: readable by anyone, and the
+// folder lockable by anyone. Loading makes them the player's alone, when the player owns them.
+TEST_F(StateFile, AnOpenFolderAndSaveOfThePlayersBecomePrivate) {
+    const std::string folder = dir + "/driftmoor";
+    for (bool mine : {true, false}) {
+        if (!mine && geteuid() != 0) continue;   // only root can hand them to another user
+        ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -m 0755 '" + folder + "' && echo state > '" +
+                               path + "' && chmod 0644 '" + path + "'").c_str()), 0);
+        if (!mine) {
+            GiveToNobody(folder);
+            GiveToNobody(path);
+        }
+        I_LoadStateFile(path);
+        struct stat info{};
+        ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mine ? 0700u : 0755u) << (mine ? "the player's" : "another user's");
+        ASSERT_EQ(lstat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mine ? 0600u : 0644u) << (mine ? "the player's" : "another user's");
+        ASSERT_EQ(lstat(dir.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0755u) << "folders above the game's own are left alone";
+    }
+    ASSERT_TRUE(I_SaveStateFile(dir + "/fresh/driftmoor/state.txt", StateText(1)));
+    struct stat info{};
+    ASSERT_EQ(lstat((dir + "/fresh/driftmoor/state.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << "a new save is the player's alone";
 }
 
 // Another program holds the save folder's lock for good: the save waits a moment, then goes
@@ -283,6 +477,7 @@ TEST_F(StateFile, ALockHeldByAnotherProgramHoldsNoSaveUp) {
     int held = open((dir + "/driftmoor").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
         if (!freopen((dir + "/err.txt").c_str(), "w", stderr)) _exit(90);
@@ -293,30 +488,36 @@ TEST_F(StateFile, ALockHeldByAnotherProgramHoldsNoSaveUp) {
     ASSERT_GT(pid, 0);
     int status = 0;
     waitpid(pid, &status, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     close(held);
     std::string said = ReadAll(dir + "/err.txt");
     ASSERT_TRUE(WIFEXITED(status)) << "the save never returned";
+    // The lock is tried for half a second, never less (sleeps do not end early); a loaded
+    // machine still ends the save well within ten times that.
+    std::printf("a save beside a lock held elsewhere took %.2f s\n", seconds);
+    EXPECT_GE(seconds, 0.45) << "the save waited for the lock";
+    EXPECT_LT(seconds, 5.0) << "a held lock delays a save by about half a second at most";
     EXPECT_EQ(WEXITSTATUS(status), 0) << said;
     EXPECT_EQ(said, "Driftmoor: another program holds the lock of " + dir + "/driftmoor; saving without it\n");
     EXPECT_EQ(Entries(dir + "/driftmoor"), std::vector<std::string>{"state.txt"}) << "no temp file left";
 }
 
 TEST_F(StateFile, AFailedSaveKeepsTheOldOneAndSaysSoInOneLine) {
-    ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
-    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
-    const std::string first = dir + "/first/state.txt";   // a first save, with none before it
-    ASSERT_TRUE(I_WriteFileAtomic(first + ".tmp/x", ""));
+    // Names so long that no temp file fits beside them: the save cannot begin.
+    const std::string name(NAME_MAX - 10, 's');
+    const std::string saved = dir + "/driftmoor/" + name, first = dir + "/first/" + name;
+    std::ofstream(saved) << StateText(1);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(I_SaveStateFile(path, StateText(2)));
+    EXPECT_FALSE(I_SaveStateFile(saved, StateText(2)));
     EXPECT_FALSE(I_SaveStateFile("", StateText(2)));
-    EXPECT_FALSE(I_SaveStateFile(first, StateText(2)));
+    EXPECT_FALSE(I_SaveStateFile(first, StateText(2)));   // a first save, with none before it
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(said), 3) << said;
-    EXPECT_NE(said.find("could not save to " + path + " (Is a directory); the previous save is kept\n"),
+    EXPECT_NE(said.find("could not save to " + saved + " (File name too long); the previous save is kept\n"),
               std::string::npos) << said;
     EXPECT_NE(said.find("no home folder"), std::string::npos) << said;
-    EXPECT_NE(said.find("could not save to " + first + " (Is a directory)\n"), std::string::npos) << said;
-    EXPECT_EQ(I_LoadStateFile(path), StateText(1));
+    EXPECT_NE(said.find("could not save to " + first + " (File name too long)\n"), std::string::npos) << said;
+    EXPECT_EQ(I_LoadStateFile(saved), StateText(1));
 }
 
 TEST_F(StateFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewState) {
@@ -334,13 +535,17 @@ TEST_F(StateFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewState) {
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        interrupted += Exists(path + ".tmp");
+        const std::string its = "state.txt." + std::to_string(pid) + ".";   // the killed save's temp file
+        std::vector<std::string> names = Entries(dir + "/driftmoor");
+        interrupted += std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(its); });
         int k = WhichSave(I_LoadStateFile(path));
         ASSERT_GE(k, last) << "round " << round << ": the file is no whole save, or an older one";
         advanced += k > last;
         last = k;
     }
     EXPECT_FALSE(Exists(path + ".damaged"));
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(last + 1)));
+    EXPECT_EQ(Entries(dir + "/driftmoor"), std::vector<std::string>{"state.txt"}) << "the kills' temp files removed";
     std::printf("%d kills: %d mid-save (temp file left), %d saves made, last %d\n", kills, interrupted, advanced,
                 last);
     EXPECT_GT(interrupted, 0) << "no kill landed inside a save";
