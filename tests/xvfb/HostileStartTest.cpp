@@ -4,6 +4,7 @@
 // reaches the world page, starts level 1 (whose build saves and whose curtains start the
 // world's tune), says what went wrong in one line and ends with status 0 on F4.
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include "Player.h"
@@ -119,6 +120,11 @@ TEST_F(HostileStart, AFileSizeLimitFailsTheSaveAndKeepsTheOldOne) {
         << player.Errors();
     Quit();
     EXPECT_TRUE(ReadAll(player.StatePath()) == saved) << "the previous save is kept";
-    EXPECT_FALSE(Exists(player.StatePath() + ".tmp"));
+    // No temp file of the failed save stays behind, whatever name it was written under.
+    const std::string folder = player.home + "/driftmoor";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) << name;
+    }
     EXPECT_EQ(Count(player.Errors(), "\n"), Count(player.Errors(), "could not save")) << player.Errors();
 }
