@@ -19,14 +19,12 @@ test:
 		ctest --output-on-failure -j $(JOBS)
 	./scripts/fuzz.sh
 
+# Every benchmark and measurement, ending with the figures in one table (bench/run.sh).
 bench:
 	./scripts/setup.sh --tests
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
-	cd build-bench && ./tests/bench_update
-	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/bench_render
-	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ../bench/startup/measure.sh ./driftmoor 3
-	cd build-bench && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ../bench/rest/measure.sh ./driftmoor 10 3
+	ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./bench/run.sh build-bench
 
 # Ten minutes of random play of the sanitizer build (SOAK_SECONDS, SOAK_SEED); not part of make test.
 soak:

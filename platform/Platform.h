@@ -31,9 +31,6 @@ int Main();
 void SetUpdateRate(int hz);      // updates per second; 0 until the game sets it
 int UpdateRate();
 int Millisecs();                 // monotonic milliseconds since start
-// Renders since the previous call that drew nothing, their picture being on screen already
-// (known only once a render has run, so it is told at a later one).
-int SkippedRenders();
 std::array<int, 7> GetDate();    // local year, month, day, hour, minute, second, 0
 // Ends the program: an empty message exits at once with status 0; any other message is
 // printed to stderr and the program exits with status -1.

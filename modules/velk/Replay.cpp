@@ -66,8 +66,9 @@ int RenderWorld(int fixwidth) {
     }
     if (Bufferup > CMD_REPLAYMAX) Bufferup = CMD_REPLAYMAX;
 
-    // Renders really drawn: one the platform skipped (its picture on screen already) is taken back.
-    VELK_Data[9] = std::max(0.0f, VELK_Data[9] + 1.0f - (float)SkippedRenders());
+    // Every render of the list counts, also one whose picture the platform finds on screen
+    // already and does not draw again: a still menu is not a stopped game.
+    VELK_Data[9] += 1;
     if (std::abs((float)Millisecs() - VELK_Data[7]) >= 1000) {
         VELK_Data[2] = VELK_Data[9];
         VELK_Data[9] = 0;

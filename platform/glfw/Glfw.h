@@ -46,7 +46,6 @@ void I_DrawRecorded();           // draws what is recorded so far, before drawin
 // True when the record equals the one last swapped to the screen and nothing else changed
 // the picture since: the loop then neither draws nor swaps.
 bool I_FrameOnScreen();
-void I_FrameSkipped();           // the render was not drawn (SkippedRenders tells the library)
 void I_FrameSwapped();           // the drawn record is on screen now
 // The picture may differ whatever is recorded: the window's size, mode, focus, exposure or
 // minimising, a texture made, the back buffer swapped from elsewhere.

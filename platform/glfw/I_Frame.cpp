@@ -32,7 +32,8 @@ int staleSwaps = 2;
 bool begun = false;           // the renderer has started this frame
 int playedTo = HeadWords;     // words of the record drawn so far
 bool drawnEarly = false;      // part of this frame was drawn before its end: not comparable
-int skipped = 0;              // renders skipped since SkippedRenders last asked
+bool firstDrawn = false;      // the frame's first drawing call has been drawn
+bool opensWithClear = false;  // that call cleared the whole device opaque
 long framesShown = 0;
 
 float mat[6] = {1, 0, 0, 1, 0, 0};
@@ -94,6 +95,10 @@ void Play(const Record& r) {
             break;
         }
         }
+        if (!firstDrawn) {   // the renderer's clear flag starts each frame unset
+            firstDrawn = true;
+            opensWithClear = I_GlCleared();
+        }
     }
     playedTo = r.used;
 }
@@ -138,6 +143,7 @@ void I_BeginRender() {
     r.used = playedTo = HeadWords;
     begun = false;
     drawnEarly = false;
+    firstDrawn = opensWithClear = false;
     const float identity[6] = {1, 0, 0, 1, 0, 0};
     std::memcpy(mat, identity, sizeof mat);
     matrixNew = false;   // the renderer starts every frame with the identity
@@ -164,13 +170,12 @@ bool I_FrameOnScreen() {
            std::memcmp(now.words, then.words, (size_t)now.used * sizeof(uint32_t)) == 0;
 }
 
-void I_FrameSkipped() { skipped++; }
-
 void I_FrameSwapped() {
     framesShown++;
     // The drawn record is kept for comparison only when it stands alone: drawn whole at its
-    // end and beginning with an opaque clear, not blended over the back buffer's old contents.
-    bool comparable = !drawnEarly && I_GlCleared();
+    // end, its first call an opaque clear of the whole device, nothing blended over the back
+    // buffer's old contents.
+    bool comparable = !drawnEarly && opensWithClear;
     if (staleSwaps > 0) staleSwaps--;
     if (!comparable) {
         shown = -1;
@@ -182,12 +187,6 @@ void I_FrameSwapped() {
 
 void I_PictureChanged() { staleSwaps = 2; }
 long I_FramesShown() { return framesShown; }
-
-int SkippedRenders() {
-    int n = skipped;
-    skipped = 0;
-    return n;
-}
 
 void SetColor(float r, float g, float b) {
     colR = r;

@@ -32,10 +32,7 @@ void RenderAndSwap(GLFWwindow* window) {
     I_GuardX11();
     I_BeginRender();
     if (App* app = I_TheApp()) app->OnRender();
-    if (I_FrameOnScreen()) {
-        I_FrameSkipped();
-        return;
-    }
+    if (I_FrameOnScreen()) return;
     I_EndRender();
     glfwSwapBuffers(window);
     I_FrameSwapped();

@@ -66,7 +66,6 @@ void HL_GainFocus() {
 void SetUpdateRate(int hz) { updateRate = hz; }
 int UpdateRate() { return updateRate; }
 int Millisecs() { return (int)std::floor(clockMs); }
-int SkippedRenders() { return 0; }   // every render here is recorded whole
 
 static std::array<int, 7> date = {2026, 12, 12, 13, 30, 0, 0};
 void HL_SetDate(const std::array<int, 7>& d) { date = d; }
