@@ -274,7 +274,7 @@ static StateFile ReadStateBytes(const std::string& path, std::string& out, std::
 static std::string MoveAside(const std::string& from, const std::string& path) {
     for (unsigned long long n = 1;; n++) {
         std::string aside = path + ".damaged";
-        if (n > 1) aside += "." + std::to_string(n);
+        if (n > 1) aside += std::to_string(n).insert(0, 1, '.');
         if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
         if (errno == EINVAL && link(from.c_str(), aside.c_str()) == 0) {
             unlink(from.c_str());
