@@ -13,22 +13,7 @@ trap 'rm -rf "$tmp"' EXIT
 ticks=$(getconf CLK_TCK)
 # utime + stime of the whole process, in clock ticks.
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# The background job PID still running (the shell's own job table: no pid reuse to fear).
-running() { jobs -rp | grep -qx "$1"; }
-# F4 to the game PID's window WID, then its exit reaped; a game still running 10 s later is
-# killed first, so the wait is bounded.
-end_game() {
-  xdotool key --window "$2" F4
-  for _ in $(seq 100); do
-    running "$1" || break
-    sleep 0.1
-  done
-  if running "$1"; then
-    echo "rest: the game had not ended 10 s after F4; killed" >&2
-    kill -KILL "$1"
-  fi
-  wait "$1"
-}
+source "$(dirname "$0")/../end_game.sh"
 for _ in $(seq "$runs"); do
   mkdir -p "$tmp/home"
   XDG_DATA_HOME="$tmp/home" "$exe" 2>"$tmp/err" &
@@ -39,7 +24,7 @@ for _ in $(seq "$runs"); do
   before=$(cpu "$pid")
   sleep "$seconds"
   after=$(cpu "$pid")
-  end_game "$pid" "$wid"
+  end_game rest "$pid" "$pid" "$wid"
   echo "resting on the menu: $(awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" \
     'BEGIN {printf "%.1f", 100 * d / t / s}') % of one core over $seconds s"
   rm -rf "$tmp/home"

@@ -11,22 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cc -shared -fPIC -O2 -o "$tmp/firstframe.so" "$here/FirstFrame.c" -ldl || exit 1
-# The background job PID still running (the shell's own job table: no pid reuse to fear).
-running() { jobs -rp | grep -qx "$1"; }
-# F4 to the game PID's window WID, then the exit of TIMER, its parent, reaped; a game still
-# running 10 s later is killed first, so the wait is bounded.
-end_game() {
-  xdotool key --window "$2" F4
-  for _ in $(seq 100); do
-    running "$3" || break
-    sleep 0.1
-  done
-  if running "$3"; then
-    echo "startup: the game had not ended 10 s after F4; killed" >&2
-    kill -KILL "$1"
-  fi
-  wait "$3"
-}
+source "$(dirname "$0")/../end_game.sh"
 for _ in $(seq "$runs"); do
   mkdir -p "$tmp/home"
   START_NS=$(date +%s%N) LD_PRELOAD="$tmp/firstframe.so" XDG_DATA_HOME="$tmp/home" \
@@ -41,7 +26,7 @@ for _ in $(seq "$runs"); do
   wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
   sleep 3
   heap=$(awk '/\[heap\]/ {h = 1} h && /^Rss/ {print $2; exit}' "/proc/$pid/smaps")
-  end_game "$pid" "$wid" "$timer"
+  end_game startup "$pid" "$timer" "$wid"
   first=$(sed -n 's/first frame with content: //p' "$tmp/err")
   peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$tmp/err")
   echo "first frame with content: $first; peak memory: $((peak / 1024)) MB; heap on the menu: $((heap / 1024)) MB"
