@@ -1,7 +1,6 @@
 // Per-update housekeeping and the pointer hit tests. The pointer is sampled in virtual units
 // into VELK_Touch (touch points 0..9 and the primary pointer in slots 100..102); a held
 // pointer doubles as an analogue stick anchored where it was pressed.
-#include <algorithm>
 #include <cmath>
 #include "Velk.h"
 
