@@ -118,6 +118,7 @@ static void RemoveStaleTemps(int dfd, const std::string& base) {
         if (listed >= 0) close(listed);
         return;
     }
+    rewinddir(d);   // a dup shares the offset an earlier listing left at the end
     std::vector<std::string> stale;
     while (dirent* e = readdir(d)) {
         long pid = TempOwner(e->d_name, base);
@@ -146,7 +147,13 @@ static bool WriteAndPlace(const std::string& path, const std::string& base, cons
     bool locked = dfd >= 0 && LockFolder(dfd);
     if (dfd >= 0 && !locked && errno == EWOULDBLOCK)
         std::fprintf(stderr, "Driftmoor: another program holds the lock of %s; saving without it\n", folder.c_str());
-    if (locked) RemoveStaleTemps(dfd, base.substr(slash + 1));
+    if (locked) {
+        // Both kinds of temp a save of this file makes: its own and its kept-aside copy's,
+        // which a game killed while keeping a copy leaves behind just the same.
+        std::string name = path.substr(slash + 1);
+        RemoveStaleTemps(dfd, name);
+        RemoveStaleTemps(dfd, name + ".damaged");
+    }
     auto done = [&](bool ok) {
         if (dfd >= 0) {
             int err = errno;
@@ -267,19 +274,44 @@ static StateFile ReadStateBytes(const std::string& path, std::string& out, std::
     return got;
 }
 
+static int RenameNoReplace(const char* from, const char* to) {
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+int (*I_RenameNoReplace)(const char* from, const char* to) = RenameNoReplace;
+
+// Moves from to a name no one has, on a file system whose moves always replace: claims the
+// name with an empty thing of from's kind, made new (so a taken name fails with EEXIST),
+// then moves from over it. A folder, a pipe or a link moves as well as a file does.
+static int ClaimAndMove(const char* from, const char* to) {
+    for (int tries = 0; tries < 3; tries++) {
+        struct stat info{};
+        if (lstat(from, &info) != 0) return -1;
+        bool folder = S_ISDIR(info.st_mode);
+        int made = folder ? mkdir(to, 0700)
+                          : open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (made < 0) return -1;
+        if (!folder) close(made);
+        if (rename(from, to) == 0) return 0;
+        int err = errno;
+        if (folder) rmdir(to);
+        else unlink(to);
+        errno = err;
+        if (err != EISDIR && err != ENOTDIR) return -1;   // else from changed its kind meanwhile
+    }
+    return -1;
+}
+
 // Moves from to the first free name beside path for a save kept aside: ".damaged", then
 // ".damaged.2" and on, however many are taken. A name is claimed by a move that never
-// replaces (or, on a file system without one, a hard link), so two games keeping saves aside
-// at once never put one over the other. The name taken, or "" with errno set.
+// replaces (or, on a file system without one, by making it new), so two games keeping saves
+// aside at once never put one over the other. The name taken, or "" with errno set (ENOENT
+// when from is gone).
 static std::string MoveAside(const std::string& from, const std::string& path) {
     for (unsigned long long n = 1;; n++) {
         std::string aside = path + ".damaged";
         if (n > 1) aside += std::to_string(n).insert(0, 1, '.');
-        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-        if (errno == EINVAL && link(from.c_str(), aside.c_str()) == 0) {
-            unlink(from.c_str());
-            return aside;
-        }
+        if (I_RenameNoReplace(from.c_str(), aside.c_str()) == 0) return aside;
+        if ((errno == EINVAL || errno == ENOSYS) && ClaimAndMove(from.c_str(), aside.c_str()) == 0) return aside;
         if (errno != EEXIST) return "";
     }
 }
@@ -307,22 +339,27 @@ std::string I_LoadStateFile(const std::string& path) {
     if (slash != std::string::npos) MakePrivate(path.substr(0, slash), S_IFDIR);
     MakePrivate(path, S_IFREG);
     std::string bytes, why;
-    if (ReadStateBytes(path, bytes, why) != StateFile::Damaged) {
-        loadedPath = path;
-        loadedBytes = bytes;
-        loadedDamaged = false;
-        return bytes;
+    if (ReadStateBytes(path, bytes, why) == StateFile::Damaged) {
+        std::string aside = MoveAside(path, path);
+        if (!aside.empty()) {
+            std::fprintf(stderr, "Driftmoor: the saved state %s cannot be read (%s); kept as %s, starting afresh\n",
+                         path.c_str(), why.c_str(), aside.c_str());
+            return "";
+        }
+        // Gone while we moved it: another game kept it aside first, and said so. With nothing
+        // there to keep, this game starts afresh and saves as if there had been none.
+        if (errno != ENOENT) {
+            refusedPath = path;
+            std::fprintf(stderr,
+                         "Driftmoor: the saved state %s cannot be read (%s) nor moved aside; nothing will be saved\n",
+                         path.c_str(), why.c_str());
+            return "";
+        }
     }
-    std::string aside = MoveAside(path, path);
-    if (!aside.empty()) {
-        std::fprintf(stderr, "Driftmoor: the saved state %s cannot be read (%s); kept as %s, starting afresh\n",
-                     path.c_str(), why.c_str(), aside.c_str());
-        return "";
-    }
-    refusedPath = path;
-    std::fprintf(stderr, "Driftmoor: the saved state %s cannot be read (%s) nor moved aside; nothing will be saved\n",
-                 path.c_str(), why.c_str());
-    return "";
+    loadedPath = path;
+    loadedBytes = bytes;
+    loadedDamaged = false;
+    return bytes;
 }
 
 void I_KeepLoadedStateAside() { loadedDamaged = !loadedBytes.empty(); }

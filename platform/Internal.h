@@ -105,7 +105,8 @@ constexpr unsigned long long I_MaxStateBytes = 1 << 20;
 // The saved state file's bytes; "" when it is missing. A file that exists but cannot be read
 // whole (permissions, a folder in its place, too large, a read error) is renamed to the first
 // free of path + ".damaged", ".damaged.2", ... however many are taken, never over one that
-// appeared meanwhile, with one line on stderr and reads as ""; if it cannot be moved aside,
+// appeared meanwhile, with one line on stderr and reads as "" (one gone before it could be
+// moved, kept aside by another game, reads as missing); if it cannot be moved aside,
 // I_SaveStateFile refuses to write over it for the rest of the run. The file and its folder,
 // when the player owns them, lose every permission of others' (0600 and 0700).
 std::string I_LoadStateFile(const std::string& path);
@@ -113,13 +114,19 @@ std::string I_LoadStateFile(const std::string& path);
 // over it first copies it, byte for byte, to the next free ".damaged" name as above, with one
 // line; when it cannot be kept, nothing is saved over it.
 void I_KeepLoadedStateAside();
+// The move that claims a ".damaged" name: renameat2 with RENAME_NOREPLACE, failing with EEXIST
+// when the name is taken. Where a file system refuses that move (EINVAL), the name is claimed
+// by making it new and the file moved over it. Tests put their own here, to be such a file
+// system or to lose a race to another game.
+extern int (*I_RenameNoReplace)(const char* from, const char* to);
 // Stores the saved state atomically (I_WriteFileAtomic); a failure leaves the previous file
 // whole and is said in one line on stderr.
 bool I_SaveStateFile(const std::string& path, const std::string& bytes);
 // Writes a file so that a crash or a full disk leaves either the old or the new contents:
 // temp file, write, flush, fsync, rename, fsync of the folder. The temp file is a new one of
 // its own (path.<pid>.XXXXXX.tmp, 0600), so nothing already in the folder can hold it up or
-// refuse it; under the folder's lock, temp files of the path's whose writer died are removed.
+// refuse it; under the folder's lock, temp files of the path's and of its kept-aside copies'
+// (path.damaged) whose writer died are removed.
 // Folders it makes are private (0700). It waits about half a second at most for the folder's
 // lock, then writes without it, saying so in one line. False on any failure, with errno set.
 bool I_WriteFileAtomic(const std::string& path, const std::string& bytes);

@@ -1,10 +1,13 @@
 // The saved state's file location and the crash-safe writer.
 #include <gtest/gtest.h>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 #include "Internal.h"
 
 namespace {
@@ -21,6 +24,17 @@ protected:
     static bool Exists(const std::string& path) {
         struct stat info{};
         return stat(path.c_str(), &info) == 0;
+    }
+    // The names in a folder, sorted: what a write left behind, temp files of any name included.
+    static std::vector<std::string> Entries(const std::string& folder) {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(folder.c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     static std::string Read(const std::string& path) {
         std::string text;
@@ -64,7 +78,7 @@ TEST_F(Files, WritesIntoNewPrivateFoldersAndReplacesWholeFiles) {
     EXPECT_EQ(Read(path), "second");
     ASSERT_TRUE(I_WriteFileAtomic(path, ""));
     EXPECT_EQ(Read(path), "");
-    EXPECT_FALSE(Exists(path + ".tmp"));
+    EXPECT_EQ(Entries(dir + "/a/b"), std::vector<std::string>{"state.txt"}) << "no temp file of any name left";
 }
 
 TEST_F(Files, LeftoverTempFileFromACrashIsHarmless) {
@@ -87,7 +101,8 @@ TEST_F(Files, AFailedWriteKeepsThePreviousFile) {
     ASSERT_EQ(mkdir((folder + "/inner").c_str(), 0755), 0);
     EXPECT_FALSE(I_WriteFileAtomic(folder, "x"));
     EXPECT_TRUE(Exists(folder + "/inner"));
-    EXPECT_FALSE(Exists(folder + ".tmp"));
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"folder", std::string(NAME_MAX - 10, 's')}))
+        << "no temp file of any name left";
 }
 
 TEST_F(Files, AFileInThePathIsAFailureNotACrash) {

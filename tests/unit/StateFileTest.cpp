@@ -14,8 +14,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -79,6 +81,29 @@ int WhichSave(const std::string& text) {
     int k = std::atoi(text.c_str() + 10);
     return text == StateText(k) ? k : -1;
 }
+
+// Stand-ins for the move that claims a ".damaged" name. One is a file system whose moves
+// always replace; the others lose a race to another game, which takes the save away first.
+std::string takenTo;   // where the other game put it
+int MovesAlwaysReplace(const char*, const char*) {
+    errno = EINVAL;
+    return -1;
+}
+int TakenFirst(const char* from, const char* to) {
+    rename(from, takenTo.c_str());
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+int TakenFirstWhereMovesAlwaysReplace(const char* from, const char* to) {
+    rename(from, takenTo.c_str());
+    return MovesAlwaysReplace(from, to);
+}
+
+// Puts a move in place for one scope.
+struct MoveAs {
+    int (*saved)(const char*, const char*) = I_RenameNoReplace;
+    explicit MoveAs(int (*move)(const char*, const char*)) { I_RenameNoReplace = move; }
+    ~MoveAs() { I_RenameNoReplace = saved; }
+};
 
 class StateFile : public ::testing::Test {
 protected:
@@ -228,6 +253,72 @@ TEST_F(StateFile, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     EXPECT_EQ(ReadAll(path), StateText(5));
 }
 
+// Two games start on one unreadable save and the other one moves it aside first: this one
+// finds it gone. Nothing is left to keep, so it starts afresh and saves as if there had been
+// none, and says nothing (the other game has said it).
+TEST_F(StateFile, AnUnreadableSaveGoneBeforeItIsMovedNeedsNoKeeping) {
+    const std::string folder = dir + "/driftmoor";
+    takenTo = dir + "/taken";
+    for (auto move : {TakenFirst, TakenFirstWhereMovesAlwaysReplace}) {
+        SCOPED_TRACE(move == TakenFirst ? "a move that never replaces" : "a file system whose moves always replace");
+        ASSERT_EQ(std::system(("rm -rf '" + folder + "'/* '" + takenTo + "'").c_str()), 0);
+        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+        ASSERT_TRUE(I_WriteFileAtomic(path + "/inside.txt", "something of the player's"));
+        MoveAs as(move);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(I_LoadStateFile(path), "");
+        EXPECT_TRUE(I_SaveStateFile(path, StateText(1)));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(I_LoadStateFile(path), StateText(1));
+        EXPECT_EQ(ReadAll(takenTo + "/inside.txt"), "something of the player's");
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"state.txt"});
+    }
+}
+
+// On a file system whose moves always replace (renameat2 refuses RENAME_NOREPLACE with
+// EINVAL), a folder, a pipe and a damaged text are each kept aside all the same, under a name
+// of their own, never over one taken, and nothing else is left in the folder.
+TEST_F(StateFile, WhereMovesAlwaysReplaceEverythingIsStillKeptAside) {
+    MoveAs as(MovesAlwaysReplace);
+    const std::string folder = dir + "/driftmoor";
+    ASSERT_TRUE(I_WriteFileAtomic(path + ".damaged", "taken"));
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    ASSERT_TRUE(I_WriteFileAtomic(path + "/inside.txt", "something of the player's"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(I_LoadStateFile(path), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Driftmoor: the saved state " + path +
+                                                          " cannot be read (a folder is in its place); kept as " +
+                                                          path + ".damaged.2, starting afresh\n");
+    EXPECT_EQ(ReadAll(path + ".damaged.2/inside.txt"), "something of the player's");
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
+
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(I_LoadStateFile(path), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Driftmoor: the saved state " + path +
+                                                          " cannot be read (it is not a regular file); kept as " +
+                                                          path + ".damaged.3, starting afresh\n");
+    struct stat info{};
+    EXPECT_TRUE(lstat((path + ".damaged.3").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(2)));
+
+    const std::string damaged = "VELK_v1.0|a text of another version|";
+    ASSERT_TRUE(I_WriteFileAtomic(path, damaged));
+    ASSERT_EQ(I_LoadStateFile(path), damaged);
+    I_KeepLoadedStateAside();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(I_SaveStateFile(path, StateText(3)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Driftmoor: the saved state " + path +
+                                                          " fails its checks; kept as " + path +
+                                                          ".damaged.4 before saving over it\n");
+    EXPECT_EQ(ReadAll(path + ".damaged.4"), damaged);
+    EXPECT_EQ(ReadAll(path), StateText(3));
+    EXPECT_EQ(ReadAll(path + ".damaged"), "taken");
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"state.txt", "state.txt.damaged", "state.txt.damaged.2",
+                                                         "state.txt.damaged.3", "state.txt.damaged.4"}));
+}
+
 // The library found the text damaged (a changed grade, say): the first save over it keeps
 // it, byte for byte, under the next free .damaged name, once, with one line.
 TEST_F(StateFile, ADamagedTextIsKeptOnceBeforeTheFirstSaveOverIt) {
@@ -297,12 +388,14 @@ TEST_F(StateFile, ADamagedTextThatCannotBeKeptIsNotSavedOver) {
 }
 
 // Two games that loaded two different damaged texts save at the same moment, with the
-// folder's lock free and with another program holding it (both then save without it): each
-// text is kept under a name of its own, none put over another.
+// folder's lock free and with another program holding it (both then save without it), on a
+// file system with a move that never replaces and on one without: each text is kept under a
+// name of its own, none put over another.
 TEST_F(StateFile, TwoGamesKeepingDamagedTextsAtOnceKeepBoth) {
     const std::string folder = dir + "/driftmoor";
     std::vector<std::string> texts;
-    for (int round = 0; round < 6; round++) {
+    for (int round = 0; round < 12; round++) {
+        MoveAs as(round < 6 ? I_RenameNoReplace : MovesAlwaysReplace);
         int go[2];
         ASSERT_EQ(pipe(go), 0);
         pid_t games[2];
@@ -429,38 +522,113 @@ TEST_F(StateFile, TempFilesOfSavesThatDiedAreRemoved) {
         {"state.txt." + dead + ".x7Qa2Z.tmp", true},
         {"state.txt." + live + ".tmp", false},
         {"state.txt." + live + ".x7Qa2Z.tmp", false},
+        {"state.txt.damaged." + dead + ".x7Qa2Z.tmp", true},   // a copy being kept aside
+        {"state.txt.damaged." + live + ".x7Qa2Z.tmp", false},
         {"state.txt." + dead + ".notes.tmp", false},
         {"state.txt.notes.tmp", false},
+        {"state.txt.damaged.2", false},
         {"other.txt." + dead + ".tmp", false},
     };
     for (const Case& c : cases) ASSERT_TRUE(I_WriteFileAtomic(folder + c.name, "a torn save"));
-    ASSERT_EQ(mkfifo((folder + "state.txt.1.tmp").c_str(), 0600), 0);   // not a file this game made
+    // Named like a dead game's temps, but not files this game made.
+    const std::string pipe = "state.txt." + dead + ".Pipe01.tmp", inner = "state.txt.damaged." + dead + ".Fold01.tmp";
+    ASSERT_EQ(mkfifo((folder + pipe).c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((folder + inner).c_str(), 0700), 0);
     ASSERT_TRUE(I_SaveStateFile(path, StateText(1)));
     kill(saving, SIGKILL);
     waitpid(saving, nullptr, 0);
     for (const Case& c : cases) EXPECT_EQ(Exists(folder + c.name), !c.removed) << c.name;
-    EXPECT_TRUE(Exists(folder + "state.txt.1.tmp"));
+    EXPECT_TRUE(Exists(folder + pipe));
+    EXPECT_TRUE(Exists(folder + inner));
     EXPECT_EQ(ReadAll(path), StateText(1));
 }
 
+// Temps are removed only under the folder's lock: without it, a state.txt.tmp may be an older
+// game's save under way. A save beside a lock held elsewhere leaves every temp alone.
+TEST_F(StateFile, WithoutTheLockNoTempIsRemoved) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string folder = dir + "/driftmoor/", dead = std::to_string(gone);
+    const std::string temps[] = {"state.txt.tmp", "state.txt." + dead + ".x7Qa2Z.tmp",
+                                 "state.txt.damaged." + dead + ".x7Qa2Z.tmp"};
+    for (const std::string& name : temps) ASSERT_TRUE(I_WriteFileAtomic(folder + name, "a save under way"));
+    int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(I_SaveStateFile(path, StateText(1)));
+    std::string said = testing::internal::GetCapturedStderr();
+    close(held);
+    EXPECT_NE(said.find("saving without it"), std::string::npos) << said;
+    for (const std::string& name : temps) EXPECT_TRUE(Exists(folder + name)) << name;
+    EXPECT_EQ(ReadAll(path), StateText(1));
+}
+
+// A game of another user's, alive, cannot be signalled (kill answers EPERM, not ESRCH): it is
+// not taken for dead, and its temp file is left alone.
+TEST_F(StateFile, AnotherUsersLiveGameKeepsItsTempFile) {
+    pid_t other = 1;   // not root: the first process, another user's as a rule
+    if (geteuid() == 0) {
+        other = fork();
+        if (other == 0) {
+            pause();
+            _exit(0);
+        }
+        ASSERT_GT(other, 0);
+    } else {
+        struct stat info{};
+        if (stat("/proc/1", &info) != 0 || info.st_uid == geteuid()) GTEST_SKIP() << "no process of another user's";
+    }
+    const std::string folder = dir + "/driftmoor/", id = std::to_string(other);
+    const std::string temps[] = {"state.txt." + id + ".x7Qa2Z.tmp", "state.txt.damaged." + id + ".x7Qa2Z.tmp"};
+    for (const std::string& name : temps)
+        ASSERT_TRUE(I_WriteFileAtomic(folder + name, "another user's save under way"));
+    GiveToNobody(folder);
+    int status = AsAnotherUser([&] {
+        if (kill(other, 0) == 0 || errno != EPERM) return 1;
+        return I_SaveStateFile(path, StateText(1)) ? 0 : 2;
+    });
+    if (geteuid() == 0) {
+        kill(other, SIGKILL);
+        waitpid(other, nullptr, 0);
+    }
+    EXPECT_EQ(status, 0) << ReadAll(dir + "/err.txt");
+    for (const std::string& name : temps) EXPECT_TRUE(Exists(folder + name)) << name;
+}
+
 // An earlier game made the save folder 0755 and the save 0644: readable by anyone, and the
-// folder lockable by anyone. Loading makes them the player's alone, when the player owns them.
+// folder lockable by anyone. Loading makes them the player's alone, when the player owns them,
+// whoever else had rights: the group, others or both.
 TEST_F(StateFile, AnOpenFolderAndSaveOfThePlayersBecomePrivate) {
     const std::string folder = dir + "/driftmoor";
-    for (bool mine : {true, false}) {
-        if (!mine && geteuid() != 0) continue;   // only root can hand them to another user
-        ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -m 0755 '" + folder + "' && echo state > '" +
-                               path + "' && chmod 0644 '" + path + "'").c_str()), 0);
-        if (!mine) {
+    struct Case {
+        mode_t folder, save;
+        bool mine;
+    };
+    const Case cases[] = {
+        {0755, 0644, true}, {0750, 0640, true}, {0705, 0604, true}, {0700, 0600, true}, {0755, 0644, false},
+    };
+    for (const Case& c : cases) {
+        if (!c.mine && geteuid() != 0) continue;   // only root can hand them to another user
+        char modes[16];
+        std::snprintf(modes, sizeof modes, "%04o %04o", (unsigned)c.folder, (unsigned)c.save);
+        SCOPED_TRACE(std::string(modes) + (c.mine ? ", the player's" : ", another user's"));
+        ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir '" + folder + "' && echo state > '" + path + "'").c_str()),
+                  0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folder), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.save), 0);
+        if (!c.mine) {
             GiveToNobody(folder);
             GiveToNobody(path);
         }
         I_LoadStateFile(path);
         struct stat info{};
         ASSERT_EQ(lstat(folder.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 07777, mine ? 0700u : 0755u) << (mine ? "the player's" : "another user's");
+        EXPECT_EQ(info.st_mode & 07777, c.mine ? 0700u : c.folder);
         ASSERT_EQ(lstat(path.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 07777, mine ? 0600u : 0644u) << (mine ? "the player's" : "another user's");
+        EXPECT_EQ(info.st_mode & 07777, c.mine ? 0600u : c.save);
         ASSERT_EQ(lstat(dir.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0755u) << "folders above the game's own are left alone";
     }
