@@ -1,6 +1,7 @@
 // The tune decoder over arbitrary bytes: opening, reading to the end, rewinding and closing,
 // as the music stream does. Seeds include an Ogg whose comment length runs past its header and
-// one with a later link that cannot be read, on which libvorbisfile loses a block of its own.
+// one with a later link that cannot be read, on which libvorbisfile loses a block of its own,
+// and tunes cut inside their headers and right after them.
 #include <cstdint>
 #include <string>
 #include "Internal.h"

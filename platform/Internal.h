@@ -82,9 +82,10 @@ bool I_DecodeSoundBytes(const std::string& bytes, Sound& out, std::string& why);
 
 // Tunes: Ogg Vorbis through libvorbisfile, decoded from the file's bytes in memory.
 struct Tune;
-// Null, with the reason, when the bytes are no readable Ogg Vorbis stream. A file cut short
-// opens, with why saying so ("cut off before its end"; empty for a whole file), and plays the
-// part before the cut as its whole tune.
+// Null, with the reason, when the bytes are no readable Ogg Vorbis stream, or one cut before
+// any of it can play ("cut off before its sound" inside its headers, "cut off before any of its
+// sound" after them). A file cut later opens, with why saying so ("cut off before its end";
+// empty for a whole file), and plays the part before the cut as its whole tune.
 Tune* I_OpenTune(std::string bytes, std::string& why);
 int I_TuneChannels(const Tune* tune);     // 1 or 2 (further channels are dropped)
 int I_TuneRate(const Tune* tune);

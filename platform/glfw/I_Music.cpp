@@ -2,8 +2,9 @@
 // into a ring of OpenAL buffers about a second deep, so a slow frame never starves it, and
 // restarts the source after an underrun (a streaming source that ran dry stays stopped).
 // The update thread only posts requests; the thread applies them in order. A tune that
-// cannot be read or breaks while playing goes silent and is named once on stderr; a tune cut
-// short is named once too, and plays, or loops, the part before the cut.
+// cannot be read, is cut before any of its sound, or breaks while playing goes silent and is
+// named once on stderr; a tune cut later is named once too, and plays, or loops, the part
+// before the cut.
 #include <AL/al.h>
 #include <chrono>
 #include <condition_variable>

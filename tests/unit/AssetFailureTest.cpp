@@ -243,9 +243,9 @@ TEST_F(AssetFailure, ACutSoundIsNamedOnce) {
     EXPECT_EQ(s->samples.size(), 200u);
 }
 
-// A tune cut anywhere past its headers opens saying so, plays what it has to an ordinary end
-// and, rewound, the same part again (a looping tune loops it); cut inside its headers it does
-// not open. Bytes after the cut that are no page change nothing, and a stream that closes but
+// A tune cut anywhere past its first sound opens saying so, plays what it has to an ordinary
+// end and, rewound, the same part again (a looping tune loops it); cut before any of its sound
+// it does not open. Bytes after the cut that are no page change nothing, and a stream that closes but
 // has the start of another page after it is cut too. The whole tune opens without a word.
 TEST(Tunes, ACutTuneSaysSoAndPlaysItsPartEachTime) {
     const std::string whole = Bytes(std::string(DRIFTMOOR_DATA) + "/543/sfx/gracious.ogg");
@@ -261,7 +261,7 @@ TEST(Tunes, ACutTuneSaysSoAndPlaysItsPartEachTime) {
         bool opens;
     } cases[] = {
         {30, "", "not an Ogg Vorbis tune", false},
-        {pages[1] + 10, "", "not an Ogg Vorbis tune", false},
+        {pages[1] + 10, "", "cut off before its sound", false},
         {pages[4] + 100, "", cut, true},
         {pages[5], "", cut, true},
         {lastPage + 30, "", cut, true},
@@ -297,6 +297,81 @@ TEST(Tunes, ACutTuneSaysSoAndPlaysItsPartEachTime) {
     }
 }
 
+// Where a tune is cut decides what it says and whether it plays: anywhere before its first
+// sound it is refused, saying it is cut (not that it is no tune), and from its first whole
+// page of sound on it plays what it has. The pages are found from their own headers.
+TEST(Tunes, WhereATuneIsCutDecidesWhatItSays) {
+    const std::string whole = Bytes(std::string(DRIFTMOOR_DATA) + "/543/sfx/gracious.ogg");
+    std::vector<size_t> pages;
+    size_t firstSound = 0;   // the index of the first page past the headers
+    for (size_t at = 0; at + 27 <= whole.size();) {
+        if (firstSound == 0 && whole.compare(at + 6, 8, std::string(8, '\0')) != 0) firstSound = pages.size();
+        pages.push_back(at);
+        size_t segments = (unsigned char)whole[at + 26], body = 0;
+        for (size_t i = 0; i < segments; i++) body += (unsigned char)whole[at + 27 + i];
+        at += 27 + segments + body;
+    }
+    ASSERT_GE(firstSound, 2u);   // the identification header has a page of its own
+    ASSERT_GT(pages.size(), firstSound + 1);
+    const size_t sound = pages[firstSound];
+    const std::string inHeaders = "cut off before its sound", beforeSound = "cut off before any of its sound",
+                      cut = "cut off before its end";
+    struct Case {
+        const char* where;
+        size_t size;
+        std::string why;
+        bool plays;
+    } cases[] = {
+        {"inside the first header page", 40, inHeaders, false},
+        {"between header pages", pages[1], inHeaders, false},
+        {"inside the last header page", sound - 1000, inHeaders, false},
+        {"right after the headers", sound, beforeSound, false},
+        {"inside the first sound page", sound + 2000, beforeSound, false},
+        {"after the first sound page", pages[firstSound + 1], cut, true},
+        {"well into the sound", whole.size() / 2, cut, true},
+        {"whole", whole.size(), "", true},
+    };
+    static int16_t pcm[2 * 4096];
+    for (const Case& c : cases) {
+        std::string why;
+        Tune* tune = I_OpenTune(whole.substr(0, c.size), why);
+        EXPECT_EQ(why, c.why) << c.where;
+        ASSERT_EQ(tune != nullptr, c.plays) << c.where;
+        if (!tune) continue;
+        long frames = 0;
+        int n = 0;
+        for (int reads = 0; reads < 100000 && (n = I_ReadTune(tune, pcm, 4096, why)) > 0; reads++) frames += n;
+        EXPECT_EQ(n, 0) << c.where << ": " << why;
+        EXPECT_GT(frames, 0) << c.where;
+        I_CloseTune(tune);
+    }
+}
+
+// Only a Vorbis stream cut whole and sound up to the cut says it is cut: the start of another
+// kind of Ogg stream, or a cut one with a damaged page before the cut, is named as before.
+TEST(Tunes, OnlyACleanVorbisCutSaysItIsCut) {
+    const std::string whole = Bytes(std::string(DRIFTMOOR_DATA) + "/543/sfx/gracious.ogg");
+    std::string other = whole.substr(0, 40);
+    other.replace(28, 7, "OpusHea");
+    std::string damaged = whole.substr(0, 3000);
+    damaged[50] ^= 0x55;   // inside the first page, whose checksum now fails
+    struct Case {
+        std::string bytes, why;
+    } cases[] = {
+        {other, "not an Ogg Vorbis tune"},
+        {damaged, "not an Ogg Vorbis tune"},
+        {whole.substr(0, 34), "not an Ogg Vorbis tune"},   // too short to show it is Vorbis
+        {whole.substr(0, 35), "cut off before its sound"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        Tune* tune = I_OpenTune(c.bytes, why);
+        EXPECT_EQ(tune, nullptr) << c.why;
+        EXPECT_EQ(why, c.why);
+        I_CloseTune(tune);
+    }
+}
+
 TEST(Tunes, ACutTuneDecodesWhatItHasThenEnds) {
     std::string why;
     Tune* tune = I_OpenTune(Corpus("tune/short.ogg"), why);
@@ -321,7 +396,9 @@ TEST(Tunes, DamagedTunesAreRefusedWithAReason) {
     } cases[] = {
         {Corpus("tune/bad-comment-length.ogg"), "damaged Ogg Vorbis header"},
         {Corpus("tune/bad-vendor-length.ogg"), "damaged Ogg Vorbis header"},
-        {Corpus("tune/cut-header.ogg"), "not an Ogg Vorbis tune"},
+        {Corpus("tune/cut-header.ogg"), "cut off before its sound"},
+        {Corpus("tune/cut-in-setup.ogg"), "cut off before its sound"},
+        {Corpus("tune/cut-after-headers.ogg"), "cut off before any of its sound"},
         // A later link whose headers cannot be read; the decoder lost a block of its own on it.
         {Corpus("tune/open-leak.ogg"), "the tune cannot be read"},
         {Corpus("picture/small.png"), "not an Ogg Vorbis tune"},

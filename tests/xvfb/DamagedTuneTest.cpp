@@ -1,7 +1,8 @@
 // Damaged tunes on the real audio path. One that cannot be read leaves the music silent, one
 // line names the file, and the next tune plays as usual (a bad comment length once freed a bad
 // pointer and aborted; a later link that cannot be read once leaked). A tune cut short is
-// named once and plays, or loops, the part before the cut.
+// named once and plays, or loops, the part before the cut; one cut before any of its sound is
+// refused like an unreadable one.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <fstream>
@@ -18,6 +19,17 @@ std::string CorpusFile(const std::string& name) {
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+// Where the first page of sound starts: the header pages all have granule position 0.
+size_t FirstSoundPage(const std::string& ogg) {
+    size_t at = 0;
+    while (at + 27 <= ogg.size() && ogg.compare(at + 6, 8, std::string(8, '\0')) == 0) {
+        size_t segments = (unsigned char)ogg[at + 26], body = 0;
+        for (size_t i = 0; i < segments; i++) body += (unsigned char)ogg[at + 27 + i];
+        at += 27 + segments + body;
+    }
+    return at;
 }
 
 }  // namespace
@@ -99,5 +111,39 @@ TEST(DamagedTune, ACutLoopingTuneSaysSoOnceAndLoopsThePartBeforeTheCut) {
             EXPECT_NEAR((double)(found[i].from - found[i - 1].from), (double)frames, 441) << "pass " << i;
         }
     }
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(DamagedTune, ALoopingTuneCutBeforeItsSoundIsRefusedOnceAndTheNextTunePlays) {
+    std::string folder = fixture::ScratchFolder("soundless", {"sfx"});
+    std::string out = folder + "/mix.wav";
+    wave::UseWaveOutput(folder, out);
+    I_SetDataFolder(folder);
+    const std::string good = wave::EncodeOgg(wave::Tone(44100, 660, 0.5, 0.5), 44100);
+    const size_t sound = FirstSoundPage(good);
+    ASSERT_LT(sound + 100, good.size());
+    fixture::WriteFile(folder + "/sfx/header.ogg", good.substr(0, sound / 2));
+    fixture::WriteFile(folder + "/sfx/soundless.ogg", good.substr(0, sound));
+    fixture::WriteFile(folder + "/sfx/good.ogg", good);
+    ::testing::internal::CaptureStderr();
+    I_StartAudio();
+    for (int i = 0; i < 4; i++) {
+        PlayMusic(i % 2 ? "sfx/soundless.ogg" : "sfx/header.ogg", 1);
+        EXPECT_TRUE(wave::WaitForFrames(out, wave::Written(out) + 44100 * 3 / 10));
+    }
+    const size_t asked = wave::Written(out);
+    PlayMusic("sfx/good.ogg", 0);
+    const size_t heard = wave::WaitForMix(out, asked, true);
+    ASSERT_NE(heard, wave::Never) << "the good tune never played";
+    EXPECT_NE(wave::WaitForMix(out, heard, false), wave::Never) << "the tune played once never ended";
+    I_StopAudio();
+    const std::string sfx = "Driftmoor: cannot load " + folder + "/sfx/";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              sfx + "header.ogg: cut off before its sound: the music is silent\n" + sfx +
+                  "soundless.ogg: cut off before any of its sound: the music is silent\n");
+    std::vector<wave::Stretch> found = wave::Sounds(wave::Read(out));
+    ASSERT_EQ(found.size(), 1u);   // the good tune only, after the silence of the cut ones
+    EXPECT_GE(found[0].from + 220, asked);
+    EXPECT_NEAR(found[0].seconds, 0.5, 0.05);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
