@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12 (and, with --tests, what the tests need; with
-# --soak, that and the soak's window manager).
+# Installs what the build needs on Debian 12 (and, with --tests, what the tests, the fuzzers,
+# make bench and make callgrind call; with --soak, that and what only the soak calls).
 # Installs only what is missing, as root or through sudo; where neither is possible it says
 # in one line which packages to install and how, and stops.
 set -euo pipefail
@@ -8,10 +8,11 @@ packages=(build-essential cmake pkg-config libglfw3-dev libgl-dev libgl1-mesa-dr
           libstb-dev libcurl4-openssl-dev libcairo2-dev libvorbis-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--soak" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps xdotool imagemagick python3
-             clang libclang-rt-14-dev valgrind)
+             clang libclang-rt-14-dev valgrind time procps)
 fi
-# The soak's window manager, which minimises and activates windows under Xvfb.
-[ "${1:-}" = "--soak" ] && packages+=(openbox)
+# The soak's window manager, which minimises and activates windows under Xvfb, and xprop
+# (x11-utils), with which the soak finds the window manager and the full-screen state.
+[ "${1:-}" = "--soak" ] && packages+=(openbox x11-utils)
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "setup: no Debian package tools here; install these packages (or your system's equivalents) and run again: ${packages[*]}" >&2
   exit 1

@@ -21,7 +21,7 @@ tmp=$(mktemp -d)
 xpid= wmpid= clockpid= pid= samplerpid=
 
 for tool in Xvfb xdotool xprop openbox xclock xwd convert; do
-  command -v $tool >/dev/null || { echo "soak: $tool is missing (scripts/setup.sh --tests installs it)" >&2; exit 2; }
+  command -v $tool >/dev/null || { echo "soak: $tool is missing (scripts/setup.sh --soak installs it)" >&2; exit 2; }
 done
 [ -x "$exe" ] || { echo "soak: no executable at $exe" >&2; exit 2; }
 
