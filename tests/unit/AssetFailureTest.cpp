@@ -31,6 +31,15 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The tune decoder refuses the bytes, for the reason given.
+void ExpectTuneRefused(const std::string& bytes, const std::string& reason) {
+    std::string why;
+    Tune* tune = I_OpenTune(bytes, why);
+    EXPECT_EQ(tune, nullptr) << reason;
+    EXPECT_EQ(why, reason);
+    I_CloseTune(tune);
+}
+
 class AssetFailure : public ::testing::Test {
 protected:
     std::string folder;
@@ -363,13 +372,7 @@ TEST(Tunes, OnlyACleanVorbisCutSaysItIsCut) {
         {whole.substr(0, 34), "not an Ogg Vorbis tune"},   // too short to show it is Vorbis
         {whole.substr(0, 35), "cut off before its sound"},
     };
-    for (const Case& c : cases) {
-        std::string why;
-        Tune* tune = I_OpenTune(c.bytes, why);
-        EXPECT_EQ(tune, nullptr) << c.why;
-        EXPECT_EQ(why, c.why);
-        I_CloseTune(tune);
-    }
+    for (const Case& c : cases) ExpectTuneRefused(c.bytes, c.why);
 }
 
 TEST(Tunes, ACutTuneDecodesWhatItHasThenEnds) {
@@ -404,13 +407,7 @@ TEST(Tunes, DamagedTunesAreRefusedWithAReason) {
         {Corpus("picture/small.png"), "not an Ogg Vorbis tune"},
         {"", "not an Ogg Vorbis tune"},
     };
-    for (const Case& c : cases) {
-        std::string why;
-        Tune* tune = I_OpenTune(c.bytes, why);
-        EXPECT_EQ(tune, nullptr) << c.reason;
-        EXPECT_EQ(why, c.reason);
-        I_CloseTune(tune);
-    }
+    for (const Case& c : cases) ExpectTuneRefused(c.bytes, c.reason);
 }
 
 TEST(Tunes, EveryGameTunePlaysToItsEnd) {

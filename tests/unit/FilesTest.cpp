@@ -1,13 +1,12 @@
 // The saved state's file location and the crash-safe writer.
 #include <gtest/gtest.h>
-#include <dirent.h>
 #include <sys/stat.h>
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
+#include "FolderEntries.h"
 #include "Internal.h"
 
 namespace {
@@ -24,17 +23,6 @@ protected:
     static bool Exists(const std::string& path) {
         struct stat info{};
         return stat(path.c_str(), &info) == 0;
-    }
-    // The names in a folder, sorted: what a write left behind, temp files of any name included.
-    static std::vector<std::string> Entries(const std::string& folder) {
-        std::vector<std::string> names;
-        if (DIR* d = opendir(folder.c_str())) {
-            while (dirent* e = readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-            closedir(d);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
     }
     static std::string Read(const std::string& path) {
         std::string text;

@@ -2,7 +2,6 @@
 // fails its checks, that a save killed at any moment or stopped by a full disk never tears the
 // last one, and that nothing another game or a hostile folder does holds a save up or loses one.
 #include <gtest/gtest.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sched.h>
@@ -25,6 +24,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "FolderEntries.h"
 #include "Internal.h"
 
 namespace {
@@ -48,18 +48,6 @@ bool Exists(const std::string& path) {
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(status);
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(folder.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 int Lines(const std::string& text) {
