@@ -15,8 +15,10 @@ trap cleanup EXIT
 
 XDG_DATA_HOME=$tmp "$exe" 2>"$tmp/err" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
-[ -n "$wid" ] || fail "no window appeared"
+# The game gives its window a place while it is hidden, then shows it: only a shown window is
+# where it will stay.
+wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+[ -n "$wid" ] || fail "no window was shown"
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "Driftmoor" ] || fail "window title is '$name'"
 read -r screenW screenH < <(xdotool getdisplaygeometry)

@@ -43,9 +43,8 @@ public:
             _exit(98);
         }
         ASSERT_GT(pid, 0);
-        window = Shell("timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1");
-        window = window.substr(0, window.find('\n'));
-        ASSERT_FALSE(window.empty()) << "no window appeared";
+        window = WaitForShownWindow(pid);
+        ASSERT_FALSE(window.empty()) << "no window was shown";
     }
 
     void Down(const std::string& key) { Shell("xdotool keydown --window " + window + " " + key); }
