@@ -46,6 +46,9 @@ kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
 xdotool key --window "$wid" F4
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "F4 did not end the game"
+# The game may end on the press, before the window takes the release: let go on the display,
+# which would hold the key down for the next game.
+xdotool keyup F4
 wait "$pid"
 status=$?
 pid=

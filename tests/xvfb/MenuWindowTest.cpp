@@ -111,5 +111,6 @@ TEST(MenuWindow, StartToTheWorldPageAndQuit) {
     std::stringstream text;
     text << err.rdbuf();
     EXPECT_EQ(WaitForExit(pid, 10), 0) << text.str();
+    Shell("xdotool keyup Return");   // on the display, which would hold it down for the next game
     RemoveFolder(scratch);
 }
