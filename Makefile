@@ -11,11 +11,13 @@ build:
 run: build
 	./build/driftmoor
 
+# -noreset: Xvfb otherwise resets each time its last client leaves, and refuses a client that
+# comes during the reset, as a game started right after another one ended (slow on a busy machine).
 test:
 	./scripts/setup.sh --tests
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDRIFTMOOR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
-	cd build-test && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
+	cd build-test && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
 		ctest --output-on-failure -j $(JOBS)
 	./scripts/fuzz.sh
 
@@ -24,7 +26,7 @@ bench:
 	./scripts/setup.sh --tests
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
-	ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" ./bench/run.sh build-bench
+	ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ./bench/run.sh build-bench
 
 # Ten minutes of random play of the sanitizer build (SOAK_SECONDS, SOAK_SEED); not part of make test.
 soak:

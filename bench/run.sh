@@ -1,7 +1,8 @@
 #!/bin/bash
 # make bench: every benchmark and measurement of a Release build, its raw output as it comes,
 # then the README's figures in one table (bench/summary.py). Run it inside xvfb-run with
-# ALSOFT_DRIVERS=null. The results stay in BUILD_DIR/figures and BUILD_DIR/callgrind.
+# ALSOFT_DRIVERS=null and Xvfb's -noreset (the games start one after another, as in make test).
+# The results stay in BUILD_DIR/figures and BUILD_DIR/callgrind.
 # Usage: bench/run.sh [BUILD_DIR]   (default build-bench)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -25,9 +25,20 @@ display=":$(head -n 1 "$tmp/display")"
 
 DISPLAY=$display XDG_DATA_HOME=$tmp "$exe" 2>"$tmp/err" &
 pid=$!
-wid=$(DISPLAY=$display timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
-[ -n "$wid" ] || fail "no window appeared"
-sleep 1.5
+wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+[ -n "$wid" ] || fail "no window was shown"
+# The display is taken away once the game has drawn (the loading picture's backdrop or the
+# menu's curtains in its corner): by then it watches its connection and its threads run.
+# 30 s at most, a safety net.
+drawn() {
+  local pixel
+  pixel=$(DISPLAY=$display xwd -id "$wid" -silent | convert xwd:- -crop 1x1+4+4 +repage \
+    -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:) || return 1
+  [ "$pixel" = "180 160 120" ] || [ "$pixel" = "111 23 34" ]
+}
+shown=
+for _ in $(seq 300); do drawn && shown=1 && break; sleep 0.1; done
+[ -n "$shown" ] || fail "the game never drew its window"
 kill "$xpid"
 wait "$xpid" 2>/dev/null
 xpid=

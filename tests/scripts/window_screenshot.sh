@@ -15,8 +15,10 @@ trap cleanup EXIT
 
 XDG_DATA_HOME=$tmp "$exe" 2>"$tmp/err" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
-[ -n "$wid" ] || fail "no window appeared"
+# The game gives its window a place while it is hidden, then shows it: only a shown window is
+# where it will stay.
+wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+[ -n "$wid" ] || fail "no window was shown"
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "Driftmoor" ] || fail "window title is '$name'"
 read -r screenW screenH < <(xdotool getdisplaygeometry)
@@ -44,6 +46,9 @@ kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
 xdotool key --window "$wid" F4
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "F4 did not end the game"
+# The game may end on the press, before the window takes the release: let go on the display,
+# which would hold the key down for the next game.
+xdotool keyup F4
 wait "$pid"
 status=$?
 pid=

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include "Headless.h"
 #include "MyGame.h"
 #include "Sam.h"
@@ -23,6 +24,14 @@ MyGame* Started(const char* server = "127.0.0.1:8080") {
     SamOfTheWorkedRequest();
     HL_HoldHttp(true);
     return TheGame;
+}
+
+// The requests sent so far that are still out, oldest first.
+std::vector<int> StillOut() {
+    std::vector<int> out;
+    for (int i = 0; i < HL_HttpSent(); i++)
+        if (HL_HttpOut(i)) out.push_back(i);
+    return out;
 }
 
 }  // namespace
@@ -133,15 +142,24 @@ TEST(Online, OneRequestAtATimeAndItsReopenings) {
 
 TEST(Online, WithEveryRequestOutTheOldestMakesRoom) {
     MyGame* game = Started();
-    for (int i = 0; i <= MyGame::REQUESTS; i++) {
+    const int n = MyGame::REQUESTS;
+    std::vector<int> want;   // the requests that should be out, oldest first
+    auto sendAndCheck = [&](const char* what) {
         HL_GainFocus();
         game->SendScores(0);
+        want.push_back(HL_HttpSent() - 1);
+        EXPECT_EQ(StillOut(), want) << what << ", request " << HL_HttpSent() - 1;
+    };
+    // Free slots are taken first, the very first request's among them: none is dropped
+    // until every slot holds one.
+    for (int i = 0; i < n; i++) sendAndCheck("a free slot");
+    // Then each new one drops the oldest still out, over several rounds of the slots.
+    for (int i = 0; i < 2 * n; i++) {
+        want.erase(want.begin());
+        sendAndCheck("every slot out");
     }
-    ASSERT_EQ(HL_HttpSent(), MyGame::REQUESTS + 1);
-    EXPECT_FALSE(HL_HttpOut(0));
-    for (int i = 1; i <= MyGame::REQUESTS; i++) {
+    for (int i : want) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(HL_HttpOut(i));
         HL_AnswerHttp(i, 200, "OnlineScores{x{N{" + std::to_string(i));
         UpdateAsyncEvents();
         EXPECT_EQ(VELK_OnScore[0], i);
@@ -163,6 +181,33 @@ TEST(Online, WithEveryRequestOutTheOldestMakesRoom) {
     HL_AnswerHttp(held, 200, "OnlineScores{x{HELD{7");
     UpdateAsyncEvents();
     EXPECT_EQ(VELK_OnName[0], String("HELD"));
+}
+
+// With every slot out, the k-th oldest is answered: the next request takes its slot and drops
+// none, and the one after drops the oldest of those still out, wherever its slot is.
+TEST(Online, AnAnsweredSlotIsTakenBeforeTheOldestIsDropped) {
+    const int n = MyGame::REQUESTS;
+    for (int k = 0; k < n; k++) {
+        SCOPED_TRACE("answered: the oldest but " + std::to_string(k));
+        MyGame* game = Started();
+        auto send = [&] {
+            HL_GainFocus();
+            game->SendScores(0);
+        };
+        for (int i = 0; i < n + 1; i++) send();   // request 0 dropped: slots out of step with age
+        std::vector<int> want = StillOut();
+        ASSERT_EQ(want.size(), (size_t)n);
+        HL_AnswerHttp(want[k], 200, "OnlineScores");
+        UpdateAsyncEvents();
+        want.erase(want.begin() + k);
+        send();
+        want.push_back(HL_HttpSent() - 1);
+        EXPECT_EQ(StillOut(), want) << "none dropped while a slot was free";
+        send();
+        want.erase(want.begin());
+        want.push_back(HL_HttpSent() - 1);
+        EXPECT_EQ(StillOut(), want) << "the oldest dropped";
+    }
 }
 
 TEST(Online, Replies) {

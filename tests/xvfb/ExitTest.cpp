@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 #include "XvfbSupport.h"
 
 namespace {
+
+constexpr Rgb Backdrop = {180, 160, 120};   // of the loading picture
+constexpr Rgb Curtains = {111, 23, 34};     // of the main menu
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -46,34 +50,25 @@ protected:
         }
         ASSERT_GT(pid, 0);
     }
-    // The X11 window of the game, once it has one; empty when none appeared.
-    std::string WaitForWindow() {
-        for (int i = 0; i < 200; i++) {
-            std::string command = "xdotool search --pid " + std::to_string(pid) + " 2>/dev/null | head -n 1";
-            FILE* out = popen(command.c_str(), "r");
-            char line[64] = {};
-            bool got = out && fgets(line, sizeof line, out);
-            if (out) pclose(out);
-            if (got && line[0] >= '0' && line[0] <= '9') return std::string(line, strcspn(line, "\n"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
     // Waits (30 s at most, a safety net) until the game's stderr holds `text`.
     bool WaitForError(const std::string& text) {
         for (int i = 0; i < 600 && ReadAll(err).find(text) == std::string::npos; i++)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return ReadAll(err).find(text) != std::string::npos;
     }
-    // Waits (60 s at most) until the game's window shows the menu's curtains: loading is over.
-    bool WaitForMenu(const std::string& window) {
+    // Waits (60 s at most, a safety net) until the corner of the game's window shows one of
+    // the colours.
+    bool WaitForCorner(const std::string& window, std::initializer_list<Rgb> colours) {
         for (int i = 0; i < 300; i++) {
             WindowShot s = ShootWindow(window, scratch + "/shot.png");
-            if (!s.rgb.empty() && Near(s.At(4, 4), {111, 23, 34}, 4)) return true;
+            for (const Rgb& c : colours)
+                if (!s.rgb.empty() && Near(s.At(4, 4), c, 4)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
     }
+    // The menu's curtains: loading is over.
+    bool WaitForMenu(const std::string& window) { return WaitForCorner(window, {Curtains}); }
     // The exit status; -500 - signal when a signal ended it, -1000 when it did not end in time.
     int WaitForExit(double seconds) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -98,9 +93,10 @@ TEST_F(Exit, EachWayOfEndingItFromOutsideExitsWithZero) {
     const char* ways[] = {"SIGTERM", "SIGINT", "SIGHUP", "windowclose"};
     for (const std::string way : ways) {
         Start(true);
-        std::string window = WaitForWindow();
-        ASSERT_FALSE(window.empty()) << way << ": no window appeared\n" << ReadAll(err);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // loading is under way
+        std::string window = WaitForShownWindow(pid);
+        ASSERT_FALSE(window.empty()) << way << ": no window was shown\n" << ReadAll(err);
+        // Drawn: the game has taken over its signals and X errors, and loading is under way.
+        ASSERT_TRUE(WaitForCorner(window, {Backdrop, Curtains})) << way << ": the game never drew\n" << ReadAll(err);
         if (way == "SIGTERM") {
             kill(pid, SIGTERM);
         } else if (way == "SIGINT") {
@@ -122,7 +118,7 @@ TEST_F(Exit, EachWayOfEndingItFromOutsideExitsWithZero) {
 
 TEST_F(Exit, WithoutASoundCardTheStartSaysSoInOneLine) {
     Start(false);
-    const std::string window = WaitForWindow();
+    const std::string window = WaitForShownWindow(pid);
     ASSERT_FALSE(window.empty()) << ReadAll(err);
     ASSERT_TRUE(WaitForMenu(window)) << "the game never reached its menu";   // sound or none, it has said so
     kill(pid, SIGTERM);
@@ -142,7 +138,7 @@ TEST_F(Exit, AnOversizedPictureIsRefusedAndTheGamePlaysOn) {
                               .c_str()),
               0);
     Start(true, bin + "/driftmoor");
-    const std::string window = WaitForWindow();
+    const std::string window = WaitForShownWindow(pid);
     ASSERT_FALSE(window.empty()) << ReadAll(err);
     EXPECT_TRUE(WaitForError("logo.png")) << "the picture was never refused";
     EXPECT_TRUE(WaitForMenu(window)) << "the game did not play on to its menu";

@@ -60,17 +60,17 @@ TEST(MenuWindow, StartToTheWorldPageAndQuit) {
         _exit(98);
     }
     ASSERT_GT(pid, 0);
-    std::string window = Shell("timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1");
-    window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty()) << "no window appeared";
-    // Loading ends when its backdrop gives way; the menu's intro then takes under a second.
+    const std::string window = WaitForShownWindow(pid);
+    ASSERT_FALSE(window.empty()) << "no window was shown";
+    // Loading ends when the menu's curtains take the place of its backdrop (a window not yet
+    // drawn is neither); the menu's intro then takes under a second.
     const std::string menuPath = out + "/screenshot-main-menu.png";
     bool loaded = false;
     for (int i = 0; i < 40 && !loaded; i++) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        loaded = !Near(Screenshot(window, menuPath).At(4, 4), {180, 160, 120}, 2);
+        loaded = Near(Screenshot(window, menuPath).At(4, 4), {111, 23, 34}, 4);
     }
-    ASSERT_TRUE(loaded) << "still the loading picture";
+    ASSERT_TRUE(loaded) << "the menu never came";
 
     // The main menu: the start-up submission reaches the server, once.
     for (int i = 0; i < 600 && server.Lines().empty(); i++) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -111,5 +111,6 @@ TEST(MenuWindow, StartToTheWorldPageAndQuit) {
     std::stringstream text;
     text << err.rdbuf();
     EXPECT_EQ(WaitForExit(pid, 10), 0) << text.str();
+    Shell("xdotool keyup Return");   // on the display, which would hold it down for the next game
     RemoveFolder(scratch);
 }

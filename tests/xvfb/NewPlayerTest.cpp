@@ -172,6 +172,7 @@ TEST_F(NewPlayer, FromFirstStartToQuitAndBack) {
     p.Press("Down");
     p.Down("Return");   // the window is gone before a key up
     EXPECT_EQ(p.WaitForExit(10), 0) << p.Errors();
+    p.Up("Return");
 
     // The saved state: the grade, the name and the new volume.
     EXPECT_EQ(p.Grade(1), grade);

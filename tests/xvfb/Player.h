@@ -43,13 +43,17 @@ public:
             _exit(98);
         }
         ASSERT_GT(pid, 0);
-        window = Shell("timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1");
-        window = window.substr(0, window.find('\n'));
-        ASSERT_FALSE(window.empty()) << "no window appeared";
+        window = WaitForShownWindow(pid);
+        ASSERT_FALSE(window.empty()) << "no window was shown";
     }
 
     void Down(const std::string& key) { Shell("xdotool keydown --window " + window + " " + key); }
-    void Up(const std::string& key) { Shell("xdotool keyup --window " + window + " " + key); }
+    // xdotool presses a key on the display itself while the window has the focus; when the key
+    // ended the game, the window is gone and the key is let go there, or the X server (which
+    // the test command keeps from resetting) would hold it down for the next game.
+    void Up(const std::string& key) {
+        Shell("xdotool keyup --window " + window + " " + key + " 2>/dev/null || xdotool keyup " + key);
+    }
     // A key held for a few updates and let go, so the game sees one press.
     void Press(const std::string& key, int times = 1) {
         for (int i = 0; i < times; i++) {

@@ -138,6 +138,15 @@ inline std::string Shell(const std::string& command) {
     return out;
 }
 
+// The id of the program's window once it is shown; empty when none is within 20 s, a safety
+// net. The game centres its window while it is still hidden, so one found hidden may not yet
+// be where it will stay, nor take what is sent to it.
+inline std::string WaitForShownWindow(pid_t pid) {
+    const std::string id =
+        Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null | head -n 1");
+    return id.substr(0, id.find('\n'));
+}
+
 // Another program's window as the screen shows it.
 struct WindowShot {
     int w = 0, h = 0;
