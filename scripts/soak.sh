@@ -56,7 +56,7 @@ for _ in $(seq 100); do xdotool getactivewindow >/dev/null 2>&1 && break; xprop 
 # The second window that takes the focus away now and then, unmapped until then.
 xclock -geometry 120x120+1100+40 >/dev/null 2>&1 &
 clockpid=$!
-clockwid=$(timeout 20 xdotool search --sync --pid "$clockpid" | head -n 1)
+clockwid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$clockpid" | head -n 1)
 [ -n "$clockwid" ] || fail "the second window did not appear"
 xdotool windowunmap --sync "$clockwid"
 
@@ -77,7 +77,7 @@ StartGame() {
   "$exe" 2>"$tmp/err" &
   pid=$!
   started=$SECONDS
-  wid=$(timeout 30 xdotool search --sync --pid "$pid" 2>/dev/null | head -n 1)
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
   [ -n "$wid" ] || fail "run $run: no window appeared"
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
   say "run $run: pid $pid, window $wid, RSS at start $(Rss "$pid") kB"

@@ -18,7 +18,7 @@ for _ in $(seq "$runs"); do
   mkdir -p "$tmp/home"
   XDG_DATA_HOME="$tmp/home" "$exe" 2>"$tmp/err" &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
   # Loading takes under two seconds and the menu's intro under one.
   sleep 6
   before=$(cpu "$pid")

@@ -23,7 +23,7 @@ for _ in $(seq "$runs"); do
     [ -n "$pid" ] && break
     sleep 0.05
   done
-  wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1)
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
   sleep 3
   heap=$(awk '/\[heap\]/ {h = 1} h && /^Rss/ {print $2; exit}' "/proc/$pid/smaps")
   end_game startup "$pid" "$timer" "$wid"
