@@ -8,7 +8,7 @@ namespace {
 constexpr int TILE = 96;    // tile side
 constexpr int PITCH = 106;  // tile to tile
 
-// The grade marks of a won level: three, two or one of the small pack's flowers.
+// The grade marks of a won level: three, two or one of the small pack's star tokens.
 void GradeMarks(int levID, int grade, float bx, float by) {
     struct Mark { int k, x; };
     static constexpr Mark THREE[] = {{2, 18}, {6, 48}, {0, 78}};
