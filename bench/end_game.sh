@@ -4,7 +4,10 @@
 # Only the shell that started JOB can watch it this way (its own job table: no pid reuse to fear).
 running() { jobs -rp | grep -qx "$1"; }
 end_game() {
-  xdotool key --window "$4" F4
+  # The game may end on the press, its window gone before the release (xdotool then reports a
+  # BadWindow): the key is let go on the display once the game has ended, or the X server, which
+  # make bench keeps from resetting, would hold F4 down and end the next game at its start.
+  xdotool key --window "$4" F4 2>/dev/null
   for _ in $(seq 100); do
     running "$3" || break
     sleep 0.1
@@ -14,4 +17,5 @@ end_game() {
     kill -KILL "$2"
   fi
   wait "$3"
+  xdotool keyup F4
 }
