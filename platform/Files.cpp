@@ -108,27 +108,29 @@ static long TempOwner(const std::string& name, const std::string& base) {
     return pid > 0 ? pid : -1;
 }
 
-// Removes base's temp files that a save killed midway left behind: only under the folder's
-// lock (earlier games wrote base.tmp only while they held it), and only when the process named
-// in the name is gone, so another game's save under way is never touched.
-static void RemoveStaleTemps(int dfd, const std::string& base) {
+// Removes the temp files that saves of name killed midway left behind, its kept-aside
+// copies' (name.damaged) included: only under the folder's lock (earlier games wrote name.tmp
+// only while they held it), and only when the process named in the name is gone, so another
+// game's save under way is never touched.
+static void RemoveStaleTemps(int dfd, const std::string& name) {
     int listed = dup(dfd);
     DIR* d = listed >= 0 ? fdopendir(listed) : nullptr;
     if (!d) {
         if (listed >= 0) close(listed);
         return;
     }
-    rewinddir(d);   // a dup shares the offset an earlier listing left at the end
+    const std::string copy = name + ".damaged";
     std::vector<std::string> stale;
     while (dirent* e = readdir(d)) {
-        long pid = TempOwner(e->d_name, base);
+        long pid = TempOwner(e->d_name, name);
+        if (pid < 0) pid = TempOwner(e->d_name, copy);
         struct stat info{};
         if (pid < 0 || (pid > 0 && (kill((pid_t)pid, 0) == 0 || errno != ESRCH))) continue;
         if (fstatat(dfd, e->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
             stale.push_back(e->d_name);
     }
     closedir(d);
-    for (const std::string& name : stale) unlinkat(dfd, name.c_str(), 0);
+    for (const std::string& entry : stale) unlinkat(dfd, entry.c_str(), 0);
 }
 
 // Writes bytes to a fresh temp file beside path, base.<pid>.XXXXXX.tmp, and hands its name to
@@ -147,13 +149,7 @@ static bool WriteAndPlace(const std::string& path, const std::string& base, cons
     bool locked = dfd >= 0 && LockFolder(dfd);
     if (dfd >= 0 && !locked && errno == EWOULDBLOCK)
         std::fprintf(stderr, "Driftmoor: another program holds the lock of %s; saving without it\n", folder.c_str());
-    if (locked) {
-        // Both kinds of temp a save of this file makes: its own and its kept-aside copy's,
-        // which a game killed while keeping a copy leaves behind just the same.
-        std::string name = path.substr(slash + 1);
-        RemoveStaleTemps(dfd, name);
-        RemoveStaleTemps(dfd, name + ".damaged");
-    }
+    if (locked) RemoveStaleTemps(dfd, path.substr(slash + 1));
     auto done = [&](bool ok) {
         if (dfd >= 0) {
             int err = errno;
@@ -283,21 +279,18 @@ int (*I_RenameNoReplace)(const char* from, const char* to) = RenameNoReplace;
 // name with an empty thing of from's kind, made new (so a taken name fails with EEXIST),
 // then moves from over it. A folder, a pipe or a link moves as well as a file does.
 static int ClaimAndMove(const char* from, const char* to) {
-    for (int tries = 0; tries < 3; tries++) {
-        struct stat info{};
-        if (lstat(from, &info) != 0) return -1;
-        bool folder = S_ISDIR(info.st_mode);
-        int made = folder ? mkdir(to, 0700)
-                          : open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-        if (made < 0) return -1;
-        if (!folder) close(made);
-        if (rename(from, to) == 0) return 0;
-        int err = errno;
-        if (folder) rmdir(to);
-        else unlink(to);
-        errno = err;
-        if (err != EISDIR && err != ENOTDIR) return -1;   // else from changed its kind meanwhile
-    }
+    struct stat info{};
+    if (lstat(from, &info) != 0) return -1;
+    bool folder = S_ISDIR(info.st_mode);
+    int made = folder ? mkdir(to, 0700)
+                      : open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (made < 0) return -1;
+    if (!folder) close(made);
+    if (rename(from, to) == 0) return 0;
+    int err = errno;
+    if (folder) rmdir(to);
+    else unlink(to);
+    errno = err;
     return -1;
 }
 

@@ -14,7 +14,6 @@ struct Tune {
     int channels = 1, rate = 0;
     int16_t wide[4096];               // one read of the decoder, in the stream's own channels
     int have = 1, next = 0, left = 0; // its channels, the next frame to hand out, frames left
-    std::string broken;               // why the first stretch, decoded at open, failed
 };
 
 namespace {
@@ -169,14 +168,14 @@ Tune* I_OpenTune(std::string bytes, std::string& why) {
     t->rate = (int)info->rate;
     if (EndsCut(t->bytes)) {
         // Cut right after its headers or inside its first sound, a tune opens yet has nothing
-        // to play. Its first stretch is decoded now to tell, and kept for the first read.
-        std::string broken;
-        if (Decode(t, broken) == 0) {
-            why = "cut off before any of its sound";
+        // to play. Its first stretch is decoded now to tell, and kept for the first read; one
+        // that breaks there has nothing to play either.
+        int got = Decode(t, why);
+        if (got <= 0) {
+            if (got == 0) why = "cut off before any of its sound";
             I_CloseTune(t);
             return nullptr;
         }
-        t->broken = broken;
         why = "cut off before its end";
     }
     return t;
@@ -187,11 +186,6 @@ int I_TuneRate(const Tune* tune) { return tune ? tune->rate : 0; }
 
 int I_ReadTune(Tune* tune, int16_t* pcm, int frames, std::string& why) {
     if (!tune || frames <= 0) return 0;
-    if (!tune->broken.empty()) {
-        why = tune->broken;
-        tune->broken.clear();
-        return -1;
-    }
     if (tune->left == 0) {
         int got = Decode(tune, why);
         if (got <= 0) return got;
@@ -209,7 +203,6 @@ int I_ReadTune(Tune* tune, int16_t* pcm, int frames, std::string& why) {
 bool I_RewindTune(Tune* tune) {
     if (!tune) return false;
     tune->left = 0;
-    tune->broken.clear();
     return ov_pcm_seek(&tune->file, 0) == 0;
 }
 

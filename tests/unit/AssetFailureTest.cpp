@@ -311,15 +311,7 @@ TEST(Tunes, ACutTuneSaysSoAndPlaysItsPartEachTime) {
 // page of sound on it plays what it has. The pages are found from their own headers.
 TEST(Tunes, WhereATuneIsCutDecidesWhatItSays) {
     const std::string whole = Bytes(std::string(DRIFTMOOR_DATA) + "/543/sfx/gracious.ogg");
-    std::vector<size_t> pages;
-    size_t firstSound = 0;   // the index of the first page past the headers
-    for (size_t at = 0; at + 27 <= whole.size();) {
-        if (firstSound == 0 && whole.compare(at + 6, 8, std::string(8, '\0')) != 0) firstSound = pages.size();
-        pages.push_back(at);
-        size_t segments = (unsigned char)whole[at + 26], body = 0;
-        for (size_t i = 0; i < segments; i++) body += (unsigned char)whole[at + 27 + i];
-        at += 27 + segments + body;
-    }
+    const auto [pages, firstSound] = fixture::ReadOggPages(whole);
     ASSERT_GE(firstSound, 2u);   // the identification header has a page of its own
     ASSERT_GT(pages.size(), firstSound + 1);
     const size_t sound = pages[firstSound];

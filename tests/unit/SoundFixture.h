@@ -1,4 +1,5 @@
-// WAV bytes written by hand for the sound tests, and a scratch data folder to put them in.
+// WAV bytes written by hand for the sound tests, where an Ogg tune's pages start, and a
+// scratch data folder to put them in.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -72,6 +73,30 @@ inline std::string ScratchFolder(const std::string& name, const std::vector<std:
     std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
     for (const std::string& s : subs) std::system(("mkdir -p '" + dir + "/" + s + "'").c_str());
     return dir;
+}
+
+// Where each page of an Ogg file starts, read from the page headers, and the index of its
+// first page of sound (header pages have granule position 0). firstSound is pages.size()
+// when no page holds sound.
+struct OggPages {
+    std::vector<size_t> pages;
+    size_t firstSound = 0;
+};
+inline OggPages ReadOggPages(const std::string& ogg) {
+    OggPages read;
+    bool sound = false;
+    for (size_t at = 0; at + 27 <= ogg.size();) {
+        if (!sound && ogg.compare(at + 6, 8, std::string(8, '\0')) != 0) {
+            sound = true;
+            read.firstSound = read.pages.size();
+        }
+        read.pages.push_back(at);
+        size_t segments = (unsigned char)ogg[at + 26], body = 0;
+        for (size_t i = 0; i < segments && at + 27 + i < ogg.size(); i++) body += (unsigned char)ogg[at + 27 + i];
+        at += 27 + segments + body;
+    }
+    if (!sound) read.firstSound = read.pages.size();
+    return read;
 }
 
 }  // namespace fixture

@@ -21,17 +21,6 @@ std::string CorpusFile(const std::string& name) {
     return all.str();
 }
 
-// Where the first page of sound starts: the header pages all have granule position 0.
-size_t FirstSoundPage(const std::string& ogg) {
-    size_t at = 0;
-    while (at + 27 <= ogg.size() && ogg.compare(at + 6, 8, std::string(8, '\0')) == 0) {
-        size_t segments = (unsigned char)ogg[at + 26], body = 0;
-        for (size_t i = 0; i < segments; i++) body += (unsigned char)ogg[at + 27 + i];
-        at += 27 + segments + body;
-    }
-    return at;
-}
-
 }  // namespace
 
 TEST(DamagedTune, PlaysSilenceSaysSoOnceAndTheNextTunePlays) {
@@ -120,8 +109,9 @@ TEST(DamagedTune, ALoopingTuneCutBeforeItsSoundIsRefusedOnceAndTheNextTunePlays)
     wave::UseWaveOutput(folder, out);
     I_SetDataFolder(folder);
     const std::string good = wave::EncodeOgg(wave::Tone(44100, 660, 0.5, 0.5), 44100);
-    const size_t sound = FirstSoundPage(good);
-    ASSERT_LT(sound + 100, good.size());
+    const fixture::OggPages read = fixture::ReadOggPages(good);
+    ASSERT_LT(read.firstSound, read.pages.size());
+    const size_t sound = read.pages[read.firstSound];
     fixture::WriteFile(folder + "/sfx/header.ogg", good.substr(0, sound / 2));
     fixture::WriteFile(folder + "/sfx/soundless.ogg", good.substr(0, sound));
     fixture::WriteFile(folder + "/sfx/good.ogg", good);
